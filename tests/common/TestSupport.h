@@ -1,0 +1,77 @@
+#pragma once
+// What every test shares: a fresh temporary folder, and an application object whose host
+// answers modal boxes from the test's script.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/Application.h"
+
+// A new empty folder, removed with everything in it at the end. While it lives, the process's
+// current directory is the folder; the old one comes back afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+    // Creates a file (and any folders on its way) with the given content.
+    void AddFile(const std::string& relative, const std::string& content = "") const;
+    void AddFolder(const std::string& relative) const;
+    bool Exists(const std::string& relative) const;
+    std::string Read(const std::string& relative) const;
+    // The names in the folder (or a sub folder), sorted bytewise, "." and ".." left out.
+    std::vector<std::string> Names(const std::string& relative = "") const;
+
+private:
+    std::string path_;
+    std::string oldCwd_;
+};
+
+// Records every box and answers it from the script. A box that no test expected fails the
+// test at once and is answered with its default button.
+class TestDialogHost : public TDialogHost {
+public:
+    struct Expected {
+        std::string text; // the box's whole text
+        TBoxButton answer;
+    };
+
+    // The next box must have this text; it is answered with answer.
+    void Expect(const std::string& text, TBoxButton answer = TBoxButton::Ok);
+    // What a modal form's showing does: called with the form, it sets its modal result.
+    std::function<void(TForm&)> OnModal;
+
+    TBoxButton ShowBox(const TBoxRequest& box) override;
+    void RunModal(TForm& form) override;
+
+    const std::vector<TBoxRequest>& Boxes() const { return boxes_; }
+    std::size_t PendingExpectations() const { return script_.size(); }
+    void Clear()
+    {
+        boxes_.clear();
+        script_.clear();
+    }
+
+private:
+    std::deque<Expected> script_;
+    std::vector<TBoxRequest> boxes_;
+};
+
+// A fresh application object with the scripted host, installed as Application.
+// Fails the test when expected boxes never came.
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture();
+    ~AppFixture() override;
+    TApplication app;
+    TestDialogHost host;
+};
