@@ -116,6 +116,12 @@ void TControl::SetAlignment(TAlignment a)
     changed(Aspect::All);
 }
 
+void TControl::SetAlign(TAlign a)
+{
+    align_ = a;
+    changed(Aspect::Bounds);
+}
+
 void TControl::userClick()
 {
     if (!IsEnabledChain() || !IsShowing())

@@ -82,6 +82,8 @@ struct TFont {
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TCursor { crDefault, crHandPoint };
+// Controls glued to an edge of their parent follow it when the window is resized.
+enum class TAlign { alNone, alTop, alBottom, alClient };
 
 // What a component tells its peer to show again. Index names an item where one is meant.
 enum class Aspect {
@@ -105,6 +107,7 @@ public:
 
 class TWinControl;
 class TForm;
+class TPopupMenu;
 
 class TControl : public TObject {
 public:
@@ -151,6 +154,11 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a);
 
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign a);
+    // Shown on a right-click (not owned).
+    TPopupMenu* PopupMenu = nullptr;
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
@@ -185,6 +193,7 @@ private:
     TFont font_;
     TCursor cursor_ = TCursor::crDefault;
     TAlignment alignment_ = TAlignment::taLeftJustify;
+    TAlign align_ = TAlign::alNone;
 };
 
 class TWinControl : public TControl {
