@@ -1,0 +1,159 @@
+#pragma once
+// The main window: the file browser on the left, the "Single" and "Group" pages on the right.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/ComCtrls.h"
+#include "ui/ExtCtrls.h"
+#include "ui/FileCtrl.h"
+#include "ui/Forms.h"
+#include "ui/ImgList.h"
+#include "ui/Mask.h"
+#include "ui/Menus.h"
+#include "ui/StdCtrls.h"
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    // Frame: menu bar, toolbar, pages, status bar.
+    TMainMenu* MainMenuEng;
+    TMenuItem* MenuItem1; // "&File"
+    TMenuItem* MenuItem3; // "E&xit"
+    TMenuItem* Option1;   // "Option", never enabled
+    TMenuItem* MenuItem4; // "&About"
+    TImageList* ImageList1;
+    TToolBar* ToolBar1;
+    TToolButton* ToolButton1;
+    TToolButton* ToolButton2;
+    TToolButton* cmdActiveSingle;
+    TToolButton* cmdActiveGroup;
+    TToolButton* ToolButton3;
+    TToolButton* ToolButton4;
+    TPageControl* PageControl1;
+    TTabSheet* Single;
+    TTabSheet* Group;
+    TShape* Shape3;
+    TStatusBar* StatusBar1;
+
+    // File browser.
+    THeaderControl* HeaderControl1;
+    TButton* Button10;
+    TDriveComboBox* DriveComboBox1;
+    TDirectoryListBox* DirectoryListBox1;
+    TFilterComboBox* FilterComboBox1;
+    TFileListBox* FileListBox1;
+    TPopupMenu* PopupMenu1;
+    TMenuItem* Delete1;
+    TButton* Button9;
+    TLabel* Label22;
+    TEdit* Edit1;
+    TLabel* Label5;
+    TLabel* Label3;
+    TButton* Button2;
+    TButton* Button3;
+    TCheckBox* CheckBox1;
+
+    // Single-file rename.
+    TEdit* FileNameEdit;
+    TEdit* FileExtEdit;
+    TCheckBox* cbFileNameEdit;
+    TCheckBox* cbFileExtEdit;
+    TRadioGroup* FileNameCase;
+    TRadioGroup* FileExtCase;
+    TBitBtn* BitBtn3;
+
+    // Keyboard flow and file navigation.
+    TRadioGroup* rgAutoNext;
+    TBitBtn* btnPrev;
+    TBitBtn* btnNext;
+
+    // Group rename.
+    TCheckBox* cbChgGroupFn;
+    TEdit* sAddinFront;
+    TCheckBox* cbKeepOriName;
+    TEdit* sAddinBack;
+    TMaskEdit* iStartSeqNumber;
+    TEdit* sAddinSeqBack;
+    TCheckBox* cbLeading0;
+    TMaskEdit* iSeqLen;
+    TCheckBox* cbChgGroupExt;
+    TEdit* sChgGroupExt;
+    TButton* btnGroupRename;
+    TButton* Button6;
+    TPanel* Panel1;
+    TShape* Shape1;
+    TShape* Shape2;
+    TLabel* Label12;
+    TLabel* Label13;
+    TLabel* Label14;
+    TLabel* Label15;
+    TLabel* Label16;
+    TLabel* Label17;
+    TLabel* Label18;
+    TLabel* Label19;
+    TLabel* Label20;
+
+    // Frame handlers.
+    void FormCreate(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void mnuExitClickClick(TObject* Sender);
+    void cmdActiveSingleClick(TObject* Sender);
+    void cmdActiveGroupClick(TObject* Sender);
+    void PageControl1Change(TObject* Sender);
+    void mnuEngClickAbout(TObject* Sender);
+
+    // File browser handlers.
+    void DirectoryListBox1Change(TObject* Sender);
+    void ClickRefresh(TObject* Sender);
+    void Edit1Change(TObject* Sender);
+    void ClickSelAll(TObject* Sender);
+    void ClickSelNone(TObject* Sender);
+    void CheckBox1Click(TObject* Sender);
+    void FileListBox1DblClick(TObject* Sender);
+    void HeaderControl1SectionTrack(TObject* Sender, THeaderSection* Section, int Width,
+                                    TSectionTrackState State);
+
+    // Single-file rename handlers.
+    void FileListBox1Change(TObject* Sender);
+    void FileNameExtEditExit(TObject* Sender);
+    void FileNameCaseClick(TObject* Sender);
+    void FileExtCaseClick(TObject* Sender);
+    void cbFileNameEditClick(TObject* Sender);
+    void FileNameEditEnter(TObject* Sender);
+
+    // Keyboard flow handlers.
+    void FileNameEditKeyPress(TObject* Sender, char& Key);
+    void btnPrevNextClick(TObject* Sender);
+
+    // Group rename handlers.
+    void btnGroupRenameClick(TObject* Sender);
+    void cbChgGroupFnClick(TObject* Sender);
+    void cbKeepOriNameClick(TObject* Sender);
+    void cbLeading0Click(TObject* Sender);
+    void cbChgGroupExtClick(TObject* Sender);
+
+    // Read by tests: which rename field was entered last, and the name the next rename moves.
+    std::uint8_t ActiveEdit() const { return iActiveEdit; }
+    bool DblCheckDone() const { return bDblCheckDone != 0; }
+    const std::string& OriFileName() const { return sOriFileName; }
+    const std::string& OriFileExt() const { return sOriFileExt; }
+
+private:
+    // Layout, one function per area, in the order of creation (z-order).
+    void layoutFrame();
+    void layoutBrowser();
+    void layoutSingle();
+    void layoutGroup();
+
+    // Whether the last rename reached the disk; the keyboard flow stops after a failed one.
+    bool renameFile();
+
+    std::uint8_t iActiveEdit = 0;
+    std::uint8_t bDblCheckDone = 0;
+    std::string sOriFileName;
+    std::string sOriFileExt;
+};
+
+extern TForm1* Form1;
