@@ -1,0 +1,228 @@
+#pragma once
+// The standard controls: labels, one-line edit fields, buttons, check boxes and radio groups.
+
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+
+class TUpDown;
+
+// A caption on the form. It takes no focus; a click runs OnClick where it lies.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TWinControl* parent) : TControl(parent) {}
+
+    // On: the label is as large as its caption (the peer measures it).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
+    // The field this label titles; the peer names the field after the caption.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* c);
+
+private:
+    bool autoSize_ = true;
+    bool transparent_ = false;
+    TWinControl* focusControl_ = nullptr;
+};
+
+enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+// A one-line edit field. Caret and selection are byte offsets into the UTF-8 text, always on
+// a character boundary; the caret stands at SelStart + SelLength.
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TWinControl* parent);
+    ~TCustomEdit() override;
+
+    const std::string& Text() const { return text_; }
+    // The program's write: converted by the case mode; OnChange only when the text changes.
+    // The caret goes to the start.
+    void SetText(std::string s);
+
+    // A new mode converts the present text at once; ecNormal converts nothing back.
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase c);
+    // On: entering the field by any focus move selects all of its text.
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool v) { autoSelect_ = v; }
+    // The most characters the user can type in; 0: no limit. The program's writes are not cut.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int v);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    // Puts the caret at start, with nothing selected.
+    void SetSelStart(int start);
+    // Selects length bytes from SelStart on (cut to the text and to a character boundary).
+    void SetSelLength(int length);
+    void SelectAll();
+    std::string SelText() const;
+
+    // The up-down arrows attached to this field, if any (see TUpDown::SetAssociate).
+    TUpDown* UpDown() const { return upDown_; }
+
+    TNotifyEvent OnChange;
+
+    // The user types text: ASCII and control characters go one by one through userKey
+    // (OnKeyPress, then the field's own handling); any other UTF-8 character is inserted as a
+    // whole, since OnKeyPress works on single bytes.
+    void userType(const std::string& utf8);
+    // The peer's widget changed its text by itself (paste, delete, input method).
+    void userEdit(const std::string& newText, int selStart, int selLength);
+    void userSetSelection(int start, int length);
+    // Up or Down pressed in the field: the attached up-down steps.
+    void userArrow(bool up);
+
+    bool Focusable() const override { return true; }
+
+protected:
+    // What any new text becomes before it is stored (case mode; a mask's positions).
+    virtual std::string normalize(std::string s) const;
+    // A typed character (one UTF-8 character, printable) at the caret.
+    virtual void typeChar(const std::string& ch);
+    // Backspace at the caret.
+    virtual void backspace();
+
+    void entered() override;
+    void keyDefault(char key) override;
+
+    // Stores text and selection, tells the peer, and runs OnChange if the text changed.
+    void store(std::string text, int selStart, int selLength);
+    std::string applyCharCase(std::string s) const;
+
+private:
+    friend class TUpDown;
+    bool fitsMaxLength(const std::string& text) const;
+    bool setSelection(int start, int length);
+
+    std::string text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    TEditCharCase charCase_ = TEditCharCase::ecNormal;
+    bool autoSelect_ = true;
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+    TUpDown* upDown_ = nullptr;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+};
+
+// A push button. A click hands a non-zero ModalResult to its form, then runs OnClick.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TWinControl* parent);
+    ~TButton() override;
+
+    // The form's default button: Enter presses it wherever the focus is.
+    bool Default() const { return default_; }
+    void SetDefault(bool v);
+    // The button Esc stands for.
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool v) { cancel_ = v; }
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int r) { modalResult_ = r; }
+
+    void Click() override;
+    bool Focusable() const override { return true; }
+
+protected:
+    // Space presses the focused button.
+    void keyDefault(char key) override;
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
+    int modalResult_ = 0;
+};
+
+enum class TBitBtnKind { bkCustom, bkOK, bkCancel };
+
+// A button that may show a picture; a kind other than bkCustom sets caption, modal result and
+// default or cancel role as the platform's standard buttons have them.
+class TBitBtn : public TButton {
+public:
+    using TButton::TButton;
+    TBitBtnKind Kind() const { return kind_; }
+    void SetKind(TBitBtnKind k);
+    // A resource path of the picture (empty: none).
+    const std::string& Glyph() const { return glyph_; }
+    void SetGlyph(const std::string& resourcePath);
+
+private:
+    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+    std::string glyph_;
+};
+
+enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+// A check box. The user's click toggles it and runs OnClick; the program's changes fire nothing.
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TWinControl* parent);
+
+    bool Checked() const { return state_ == TCheckBoxState::cbChecked; }
+    void SetChecked(bool v);
+    TCheckBoxState State() const { return state_; }
+    void SetState(TCheckBoxState s);
+    // On: a click goes from unchecked to grayed, then to checked.
+    bool AllowGrayed() const { return allowGrayed_; }
+    void SetAllowGrayed(bool v) { allowGrayed_ = v; }
+
+    bool Focusable() const override { return true; }
+
+protected:
+    void clicked() override;
+    // Space toggles the focused box.
+    void keyDefault(char key) override;
+
+private:
+    void toggle();
+    TCheckBoxState state_ = TCheckBoxState::cbUnchecked;
+    bool allowGrayed_ = false;
+};
+
+// A framed group of radio buttons, one per item. Columns are filled top to bottom.
+// Set Items before ItemIndex: an index is held to the items there are.
+class TRadioGroup : public TWinControl {
+public:
+    explicit TRadioGroup(TWinControl* parent);
+
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(std::vector<std::string> items);
+    int Columns() const { return columns_; }
+    void SetColumns(int v);
+    // The checked item, -1 for none. The program's write fires nothing.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int i);
+
+    // Where item i stands: ItemRows() rows, filled column by column.
+    int ItemRows() const;
+    int ItemColumn(int i) const;
+    int ItemRow(int i) const;
+
+    // The user clicks item i: the focus comes to the group first; OnClick runs only when i
+    // was not the checked item.
+    void userSelect(int i);
+    // An arrow key in the group: checks the next (or previous) item, round the end.
+    void userArrow(bool forward);
+
+    bool Focusable() const override { return true; }
+
+protected:
+    // A click on the frame only takes the focus; items are clicked through userSelect.
+    void clicked() override {}
+
+private:
+    void check(int i);
+    std::vector<std::string> items_;
+    int columns_ = 1;
+    int itemIndex_ = -1;
+};
