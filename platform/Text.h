@@ -1,9 +1,14 @@
 #pragma once
-// Text services: case conversion (more to come: conversions, splits, masks).
+// Text services: case conversion here; number conversions, name splits and wildcard masks
+// in the headers below, so one include gives them all.
 
 #include <string>
 
-// Upper and lower case of UTF-8 text, aware of non-ASCII letters. Bytes that are not valid
-// UTF-8 are kept as they are.
+#include "platform/Convert.h"
+#include "platform/Mask.h"
+#include "platform/NameSplit.h"
+
+// Upper and lower case of UTF-8 text, aware of non-ASCII letters. A byte that is not UTF-8 is
+// kept as it is, so text in another encoding still gets its ASCII letters converted.
 std::string AnsiUpperCase(const std::string& s);
 std::string AnsiLowerCase(const std::string& s);

@@ -1,0 +1,190 @@
+#include "platform/Convert.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/Exception.h"
+
+namespace {
+
+constexpr std::int64_t IntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::size_t skipBlanks(const std::string& s, std::size_t i)
+{
+    while (i < s.size() && isBlank(s[i]))
+        ++i;
+    return i;
+}
+
+// Reads a sign at s[i], moving i past it; true for a minus.
+bool readSign(const std::string& s, std::size_t& i)
+{
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        return s[i++] == '-';
+    return false;
+}
+
+std::size_t hexPrefixLength(const std::string& s, std::size_t i)
+{
+    if (i < s.size() && s[i] == '$')
+        return 1;
+    if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X'))
+        return 2;
+    return 0;
+}
+
+// Hex digits up to s's end, within 32 bits unsigned: "$FFFFFFFF" is -1, as a 32-bit pattern.
+std::optional<int> readHex(const std::string& s, std::size_t i, bool negative)
+{
+    if (i == s.size())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (; i < s.size(); ++i) {
+        int digit = hexValue(s[i]);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + unsigned(digit);
+        if (value > 0xFFFFFFFFu)
+            return std::nullopt;
+    }
+    auto bits = std::uint32_t(negative ? 0u - std::uint32_t(value) : std::uint32_t(value));
+    return static_cast<int>(bits);
+}
+
+std::optional<int> readDecimal(const std::string& s, std::size_t i, bool negative)
+{
+    if (i == s.size())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < s.size(); ++i) {
+        if (!isDigit(s[i]))
+            return std::nullopt;
+        value = value * 10 + (s[i] - '0');
+        if (value > IntMax + 1)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value < IntMin || value > IntMax)
+        return std::nullopt;
+    return int(value);
+}
+
+std::optional<int> parseStrToInt(const std::string& s)
+{
+    std::size_t i = skipBlanks(s, 0);
+    bool negative = readSign(s, i);
+    if (std::size_t prefix = hexPrefixLength(s, i))
+        return readHex(s, i + prefix, negative);
+    return readDecimal(s, i, negative);
+}
+
+// A whole number or a decimal fraction, "[sign]digits[.digits]" with blanks around it and at
+// least one digit, rounded half to even. Read digit by digit, so the locale's decimal
+// separator has no say.
+std::optional<int> parseRoundedDecimal(const std::string& s)
+{
+    std::size_t i = skipBlanks(s, 0);
+    bool negative = readSign(s, i);
+    std::int64_t whole = 0;
+    bool anyDigit = false;
+    for (; i < s.size() && isDigit(s[i]); ++i, anyDigit = true)
+        whole = std::min(whole * 10 + (s[i] - '0'), IntMax + 2);
+    int firstFraction = 0;
+    bool restOfFraction = false;
+    if (i < s.size() && s[i] == '.') {
+        for (std::size_t first = ++i; i < s.size() && isDigit(s[i]); ++i, anyDigit = true) {
+            if (i == first)
+                firstFraction = s[i] - '0';
+            else
+                restOfFraction = restOfFraction || s[i] != '0';
+        }
+    }
+    if (!anyDigit || skipBlanks(s, i) != s.size())
+        return std::nullopt;
+    bool half = firstFraction == 5 && !restOfFraction;
+    if (firstFraction > 5 || (firstFraction == 5 && restOfFraction) || (half && whole % 2 == 1))
+        ++whole;
+    std::int64_t value = negative ? -whole : whole;
+    if (value < IntMin || value > IntMax)
+        return std::nullopt;
+    return int(value);
+}
+
+} // namespace
+
+int StrToInt(const std::string& s)
+{
+    if (std::optional<int> value = parseStrToInt(s))
+        return *value;
+    throw EConvertError("'" + s + "' is not a valid integer value");
+}
+
+int CStrToInt(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
+        ++i;
+    bool negative = readSign(s, i);
+    std::int64_t value = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+        value = std::min(value * 10 + (s[i] - '0'), IntMax + 1);
+    value = negative ? -value : value;
+    return int(std::clamp(value, IntMin, IntMax));
+}
+
+int VarToInt(const std::string& s)
+{
+    if (std::optional<int> value = parseRoundedDecimal(s))
+        return *value;
+    throw EVariantError("Invalid variant type conversion");
+}
+
+std::string IntToStr(int value)
+{
+    return std::to_string(value);
+}
+
+std::string Sprintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string out;
+    if (length > 0) {
+        std::vector<char> buffer(std::size_t(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, again);
+        out.assign(buffer.data(), std::size_t(length));
+    }
+    va_end(again);
+    return out;
+}
