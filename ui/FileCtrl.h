@@ -1,0 +1,280 @@
+#pragma once
+// The file controls: the file list, the folder list, the drive box and the filter box, linked
+// to each other so that the folder shown is always the process's current directory.
+//
+// Each control reads the disk only once its form has been shown for the first time (a control
+// without a form reads at once); before that, setting its folder or mask only records it.
+// Readings that fail throw EInOutError: "File access denied" or "I/O error <errno>". The
+// program's calls let it pass to their caller; the user-action entry points (user...) show it
+// in the error box where the user acted.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Drives.h"
+#include "ui/Forms.h"
+
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFilterComboBox;
+
+// The keys that move the current entry of a list.
+enum class TListKey { Up, Down, Home, End, PageUp, PageDown };
+
+// The files of a folder that match a mask, as bare names, sorted without regard to case.
+//
+// What the peer is told: Items after a reading (entries, selection, current entry and top
+// index are all new), Item(i) when entry i was replaced (its text and selected state),
+// Selection and ItemIndex when those change, State for the top index and the selection mode.
+class TFileListBox : public TWinControl, public TFirstShow {
+public:
+    explicit TFileListBox(TWinControl* parent);
+    ~TFileListBox() override;
+
+    bool Focusable() const override { return true; }
+
+    // The folder whose files are listed; at first the working directory when the list was made.
+    const std::string& Directory() const { return directory_; }
+    // A different folder reads the list; on failure the list keeps its folder and entries.
+    void SetDirectory(const std::string& folder);
+    // Wildcard patterns separated by ";"; "*.*" at first.
+    const std::string& Mask() const { return mask_; }
+    // A different text (compared with regard to case) reads the list.
+    void SetMask(const std::string& mask);
+    // Reads the list again from its folder and mask.
+    void Update();
+
+    const std::vector<std::string>& Items() const { return items_; }
+    int Count() const { return int(items_.size()); }
+    // Replaces entry i's text where it stands: no sorting, no event. With multiple selection the
+    // entry ends up unselected; with single selection the current entry stays selected.
+    void SetItem(int i, const std::string& text);
+
+    bool Selected(int i) const { return i >= 0 && i < Count() && sel_[std::size_t(i)] != 0; }
+    // With single selection, selecting makes the entry the current one, alone.
+    void SetSelected(int i, bool selected);
+    int SelCount() const { return selCount_; }
+    // Every entry at once (multiple selection only); the current entry stays.
+    void SelectAll();
+
+    // Single selection: the selected entry, or -1. Multiple selection: the entry with the focus.
+    int ItemIndex() const { return itemIndex_; }
+    // The program's choice of the current entry: fires nothing. Single selection selects that
+    // entry alone (an index that names no entry leaves none current); multiple selection only
+    // moves the focus.
+    void SetItemIndex(int i);
+    // The full path of the current entry when it is selected, else empty.
+    std::string FileName() const;
+
+    bool MultiSelect() const { return multiSelect_; }
+    // A different value rebuilds the list: it is read again with nothing selected.
+    void SetMultiSelect(bool v);
+    // With multiple selection: on, a click selects one entry and Shift and Ctrl extend it; off,
+    // every click turns one entry's selection over. A different value rebuilds the list.
+    bool ExtendedSelect() const { return extendedSelect_; }
+    void SetExtendedSelect(bool v);
+
+    int TopIndex() const { return topIndex_; }
+    void SetTopIndex(int i);
+    // Rows are as high as the font.
+    int ItemHeight() const { return Font().Height; }
+
+    // After every reading, and when the user makes another entry current.
+    TNotifyEvent OnChange;
+
+    // A mouse click on entry i with the modifier keys held.
+    void userSelect(int i, bool shift = false, bool ctrl = false);
+    // A key that moves the current entry.
+    void userKeyNav(TListKey key, bool shift = false, bool ctrl = false);
+
+    void FormFirstShown() override;
+
+private:
+    friend class TDirectoryListBox;
+    friend class TFilterComboBox;
+
+    bool ready() const;
+    // The first reading, asked for by the form or by the linked folder list.
+    void firstRead();
+    void read(const std::string& folder);
+    void rebuild();
+    void resetSelection();
+    void selectNone();
+    void selectAlone(int i);
+    void toggle(int i);
+    void selectRange(int from, int to, bool keepOthers);
+    void moveCurrent(int i);
+    int rowsShown() const;
+    void scrollTo(int i);
+    void userMoved(int i);
+
+    std::string directory_;
+    std::string mask_ = "*.*";
+    std::vector<std::string> items_;
+    std::vector<char> sel_;
+    int selCount_ = 0;
+    int itemIndex_ = -1;
+    int anchor_ = -1;
+    int topIndex_ = 0;
+    // The entry the user (or a reading) made current last; the program's moves leave it.
+    int lastUserIndex_ = -1;
+    bool multiSelect_ = false;
+    bool extendedSelect_ = true;
+    bool firstShown_ = false;
+    TDirectoryListBox* dirList_ = nullptr;
+    std::vector<TFilterComboBox*> filters_;
+};
+
+// The path from "/" down to the current folder, then the current folder's subfolders.
+class TDirectoryListBox : public TWinControl, public TFirstShow {
+public:
+    explicit TDirectoryListBox(TWinControl* parent);
+    ~TDirectoryListBox() override;
+
+    bool Focusable() const override { return true; }
+
+    const std::string& Directory() const { return directory_; }
+    // Enters an absolute folder: it becomes the current directory, its subfolders are read, the
+    // linked file list moves there, then OnChange fires. A folder that cannot be entered throws
+    // and changes nothing.
+    void SetDirectory(const std::string& folder);
+    // Reads the subfolders again (the file list only when its folder differs), then OnChange.
+    void Update();
+
+    TFileListBox* FileList() const { return fileList_; }
+    void SetFileList(TFileListBox* list);
+
+    int Count() const { return int(entries_.size()); }
+    const std::string& Item(int i) const { return entries_[std::size_t(i)].text; }
+    // The indent: 0 for "/", one more for each folder down the path.
+    int ItemLevel(int i) const { return entries_[std::size_t(i)].level; }
+    bool ItemIsCurrent(int i) const { return i == currentIndex_; }
+    // The full path of entry i.
+    const std::string& ItemPath(int i) const { return entries_[std::size_t(i)].path; }
+    // The highlighted entry.
+    int ItemIndex() const { return highlight_; }
+
+    int HorizontalExtent() const { return horizontalExtent_; }
+    void SetHorizontalExtent(int v);
+    // The width of a text in the list's font: the peer installs Measurer; without it, an
+    // estimate of 6 pixels per character.
+    int TextWidth(const std::string& text) const;
+    std::function<int(const std::string&)> Measurer;
+
+    TNotifyEvent OnChange;
+
+    // A single click: only the highlight moves.
+    void userHighlight(int i);
+    // A double-click or Enter on entry i: opens that folder.
+    void userOpen(int i);
+
+    void FormFirstShown() override;
+
+private:
+    friend class TFileListBox;
+    friend class TDriveComboBox;
+    struct Entry {
+        std::string text;
+        std::string path;
+        int level;
+    };
+
+    bool ready() const;
+    void enter(const std::string& folder);
+    void passOn();
+
+    std::string directory_;
+    std::vector<Entry> entries_;
+    int currentIndex_ = -1;
+    int highlight_ = -1;
+    int horizontalExtent_ = 0;
+    bool firstShown_ = false;
+    TFileListBox* fileList_ = nullptr;
+    TDriveComboBox* driveBox_ = nullptr;
+};
+
+// The drives: mounted file systems a user browses. Each remembers its own current folder.
+class TDriveComboBox : public TWinControl {
+public:
+    explicit TDriveComboBox(TWinControl* parent);
+    ~TDriveComboBox() override;
+
+    bool Focusable() const override { return true; }
+
+    // Reads the drives again from a mount table (the system's by default). The drive shown
+    // becomes the drive of the folder that was shown.
+    void ReadDrives(const std::string& mountTable = "/proc/self/mounts",
+                    const std::string& labelFolder = "/dev/disk/by-label");
+
+    const std::vector<TDrive>& Drives() const { return drives_; }
+    int Count() const { return int(drives_.size()); }
+    // The text shown for drive i, e.g. "/  [sda1]".
+    std::string Item(int i) const;
+    // The drive shown.
+    int Drive() const { return drive_; }
+    std::string Text() const;
+    // The folder drive i goes back to when it is chosen.
+    const std::string& DriveFolder(int i) const { return folders_[std::size_t(i)]; }
+
+    TDirectoryListBox* DirList() const { return dirList_; }
+    void SetDirList(TDirectoryListBox* list);
+    // The program's choice: shows the drive that holds the folder; fires nothing.
+    void SetDriveOf(const std::string& folder);
+
+    TNotifyEvent OnChange;
+
+    // The user picks drive i: the folder list moves to that drive's folder, then OnChange.
+    void userSelect(int i);
+
+private:
+    friend class TDirectoryListBox;
+    // The folder list shows a folder: show its drive and remember it there.
+    void folderShown(const std::string& folder);
+
+    std::vector<TDrive> drives_;
+    std::vector<std::string> folders_;
+    int drive_ = -1;
+    std::string shown_;
+    TDirectoryListBox* dirList_ = nullptr;
+};
+
+// Named masks the user picks from: "All files (*.*)|*.*|Graph|*.jpg;*.gif;*.bmp".
+class TFilterComboBox : public TWinControl {
+public:
+    explicit TFilterComboBox(TWinControl* parent);
+    ~TFilterComboBox() override;
+
+    bool Focusable() const override { return true; }
+
+    const std::string& Filter() const { return filter_; }
+    // Pairs of a shown name and its mask, separated by "|". The first entry is chosen.
+    void SetFilter(const std::string& filter);
+    int Count() const { return int(entries_.size()); }
+    const std::string& Item(int i) const { return entries_[std::size_t(i)].name; }
+    const std::string& ItemMask(int i) const { return entries_[std::size_t(i)].mask; }
+    int ItemIndex() const { return itemIndex_; }
+    // The program's choice: fires nothing and leaves the file list's mask alone.
+    void SetItemIndex(int i);
+    // The mask of the chosen entry; empty when none is chosen.
+    std::string Mask() const;
+
+    TFileListBox* FileList() const { return fileList_; }
+    void SetFileList(TFileListBox* list);
+
+    TNotifyEvent OnChange;
+
+    // The user picks entry i: the file list takes its mask, then OnChange.
+    void userSelect(int i);
+
+private:
+    friend class TFileListBox;
+    struct Entry {
+        std::string name;
+        std::string mask;
+    };
+    std::string filter_;
+    std::vector<Entry> entries_;
+    int itemIndex_ = -1;
+    TFileListBox* fileList_ = nullptr;
+};

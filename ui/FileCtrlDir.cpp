@@ -1,0 +1,186 @@
+// The folder list: the path down to the current folder and its subfolders.
+
+#include "ui/FileCtrl.h"
+#include "ui/FileCtrlNames.h"
+
+using filectrl::EnteredFolder;
+
+TDirectoryListBox::TDirectoryListBox(TWinControl* parent)
+    : TWinControl(parent), directory_(filectrl::WorkingDirectory())
+{
+    SetTabStop(true);
+}
+
+TDirectoryListBox::~TDirectoryListBox()
+{
+    if (fileList_ && fileList_->dirList_ == this)
+        fileList_->dirList_ = nullptr;
+    if (driveBox_ && driveBox_->dirList_ == this)
+        driveBox_->dirList_ = nullptr;
+}
+
+bool TDirectoryListBox::ready() const
+{
+    if (firstShown_)
+        return true;
+    const TForm* form = GetParentForm();
+    return !form || form->Showing();
+}
+
+void TDirectoryListBox::SetFileList(TFileListBox* list)
+{
+    if (fileList_ && fileList_->dirList_ == this)
+        fileList_->dirList_ = nullptr;
+    fileList_ = list;
+    if (!list)
+        return;
+    if (list->dirList_ && list->dirList_ != this)
+        list->dirList_->fileList_ = nullptr;
+    list->dirList_ = this;
+    list->SetDirectory(directory_);
+}
+
+namespace {
+
+std::vector<std::string> subfolders(EnteredFolder& folder)
+{
+    std::vector<std::string> names;
+    folder.ForEach([&](const char* name, EnteredFolder::Kind kind) {
+        if (name[0] != '.' && kind == EnteredFolder::Kind::Folder)
+            names.emplace_back(name);
+    });
+    filectrl::SortCaseless(names);
+    return names;
+}
+
+} // namespace
+
+void TDirectoryListBox::enter(const std::string& folder)
+{
+    const std::string dir = filectrl::AbsoluteFolder(folder);
+    std::vector<std::string> subs;
+    {
+        EnteredFolder entered(dir);
+        subs = subfolders(entered);
+    }
+    std::vector<Entry> entries{{"/", "/", 0}};
+    for (std::size_t start = 1; start < dir.size();) {
+        std::size_t slash = dir.find('/', start);
+        if (slash == std::string::npos)
+            slash = dir.size();
+        entries.push_back({dir.substr(start, slash - start), dir.substr(0, slash),
+                           int(entries.size())});
+        start = slash + 1;
+    }
+    const int current = int(entries.size()) - 1;
+    for (std::string& s : subs) {
+        std::string path = filectrl::JoinPath(dir, s);
+        entries.push_back({std::move(s), std::move(path), current + 1});
+    }
+    directory_ = dir;
+    entries_ = std::move(entries);
+    currentIndex_ = highlight_ = current;
+    changed(Aspect::Items);
+}
+
+void TDirectoryListBox::passOn()
+{
+    if (driveBox_)
+        driveBox_->folderShown(directory_);
+    if (fileList_)
+        fileList_->SetDirectory(directory_);
+}
+
+void TDirectoryListBox::SetDirectory(const std::string& folder)
+{
+    if (!ready()) {
+        directory_ = filectrl::AbsoluteFolder(folder);
+        passOn();
+        return;
+    }
+    enter(folder);
+    passOn();
+    deliver(OnChange, this);
+}
+
+void TDirectoryListBox::Update()
+{
+    if (!ready())
+        return;
+    enter(directory_);
+    passOn();
+    deliver(OnChange, this);
+}
+
+// The lists fill themselves in a fixed order, whatever their order on the form: this list
+// enters the folder, the file list reads it (its change event fires), then this list's change
+// event runs once.
+void TDirectoryListBox::FormFirstShown()
+{
+    firstShown_ = true;
+    try {
+        enter(directory_);
+    } catch (const Exception& e) {
+        if (fileList_)
+            fileList_->firstShown_ = true;
+        ShowHandlerException(e);
+        return;
+    }
+    if (driveBox_)
+        driveBox_->folderShown(directory_);
+    if (fileList_) {
+        try {
+            fileList_->SetDirectory(directory_);
+            fileList_->firstRead();
+        } catch (const Exception& e) {
+            ShowHandlerException(e);
+        }
+    }
+    deliver(OnChange, this);
+}
+
+void TDirectoryListBox::SetHorizontalExtent(int v)
+{
+    if (v == horizontalExtent_)
+        return;
+    horizontalExtent_ = v;
+    changed(Aspect::State);
+}
+
+int TDirectoryListBox::TextWidth(const std::string& text) const
+{
+    if (Measurer)
+        return Measurer(text);
+    int chars = 0;
+    for (unsigned char c : text)
+        chars += (c & 0xC0) != 0x80 ? 1 : 0;
+    return 6 * chars;
+}
+
+void TDirectoryListBox::userHighlight(int i)
+{
+    if (!IsEnabledChain() || !IsShowing())
+        return;
+    if (TForm* f = GetParentForm())
+        f->userFocus(this);
+    if (i < 0 || i >= Count() || i == highlight_)
+        return;
+    highlight_ = i;
+    changed(Aspect::ItemIndex);
+}
+
+void TDirectoryListBox::userOpen(int i)
+{
+    if (!IsEnabledChain() || !IsShowing())
+        return;
+    try {
+        if (TForm* f = GetParentForm())
+            f->userFocus(this);
+        if (i < 0 || i >= Count())
+            return;
+        const std::string path = entries_[std::size_t(i)].path;
+        SetDirectory(path);
+    } catch (const Exception& e) {
+        ShowHandlerException(e);
+    }
+}

@@ -1,0 +1,363 @@
+// The file list: reading a folder, the selection rules and the user's clicks and keys.
+
+#include <algorithm>
+
+#include "platform/Mask.h"
+#include "ui/FileCtrl.h"
+#include "ui/FileCtrlNames.h"
+
+using filectrl::EnteredFolder;
+
+TFileListBox::TFileListBox(TWinControl* parent)
+    : TWinControl(parent), directory_(filectrl::WorkingDirectory())
+{
+    SetTabStop(true);
+}
+
+TFileListBox::~TFileListBox()
+{
+    if (dirList_)
+        dirList_->fileList_ = nullptr;
+    for (TFilterComboBox* f : filters_)
+        f->fileList_ = nullptr;
+}
+
+bool TFileListBox::ready() const
+{
+    if (firstShown_)
+        return true;
+    const TForm* form = GetParentForm();
+    return !form || form->Showing();
+}
+
+void TFileListBox::FormFirstShown()
+{
+    // A linked folder list enters the folder first and then asks for this list's reading.
+    if (dirList_ && dirList_->GetParentForm() == GetParentForm())
+        return;
+    try {
+        firstRead();
+    } catch (const Exception& e) {
+        ShowHandlerException(e);
+    }
+}
+
+void TFileListBox::firstRead()
+{
+    if (firstShown_)
+        return;
+    firstShown_ = true;
+    read(directory_);
+}
+
+void TFileListBox::SetDirectory(const std::string& folder)
+{
+    const std::string dir = filectrl::AbsoluteFolder(folder);
+    if (dir == directory_)
+        return;
+    if (!ready()) {
+        directory_ = dir;
+        return;
+    }
+    read(dir);
+}
+
+void TFileListBox::SetMask(const std::string& mask)
+{
+    if (mask == mask_)
+        return;
+    // The mask stays even when the reading fails; the next reading uses it.
+    mask_ = mask;
+    if (ready())
+        read(directory_);
+}
+
+void TFileListBox::Update()
+{
+    if (ready())
+        read(directory_);
+}
+
+namespace {
+
+// "*" and "*.*" take every name: the common mask costs no matching at all.
+bool matchesAll(const std::string& pattern)
+{
+    return pattern == "*" || pattern == "*.*";
+}
+
+// The matching files of the current folder: one pass over the folder; a file that matches
+// two patterns is there twice.
+std::vector<std::string> matchingFiles(EnteredFolder& folder, const std::string& mask)
+{
+    const std::vector<std::string> patterns = MaskPatterns(mask);
+    std::vector<std::string> names;
+    if (patterns.empty())
+        return names;
+    names.reserve(1024);
+    folder.ForEach([&](const char* name, EnteredFolder::Kind kind) {
+        if (name[0] == '.' || kind != EnteredFolder::Kind::File)
+            return;
+        std::string n(name);
+        std::size_t times = 0;
+        for (const std::string& p : patterns)
+            times += matchesAll(p) || MatchesPattern(n, p) ? 1 : 0;
+        for (; times > 1; --times)
+            names.push_back(n);
+        if (times == 1)
+            names.push_back(std::move(n));
+    });
+    return names;
+}
+
+} // namespace
+
+void TFileListBox::read(const std::string& folder)
+{
+    std::vector<std::string> names;
+    {
+        EnteredFolder entered(folder);
+        names = matchingFiles(entered, mask_);
+    }
+    filectrl::SortCaseless(names);
+    directory_ = folder;
+    items_ = std::move(names);
+    resetSelection();
+    lastUserIndex_ = -1;
+    changed(Aspect::Items);
+    deliver(OnChange, this);
+}
+
+void TFileListBox::resetSelection()
+{
+    sel_.assign(items_.size(), 0);
+    selCount_ = 0;
+    // With multiple selection the focus rectangle stands on the first entry.
+    itemIndex_ = multiSelect_ && !items_.empty() ? 0 : -1;
+    anchor_ = itemIndex_;
+    topIndex_ = 0;
+}
+
+void TFileListBox::rebuild()
+{
+    resetSelection();
+    changed(Aspect::State);
+    if (ready())
+        read(directory_);
+}
+
+void TFileListBox::SetMultiSelect(bool v)
+{
+    if (v == multiSelect_)
+        return;
+    multiSelect_ = v;
+    rebuild();
+}
+
+void TFileListBox::SetExtendedSelect(bool v)
+{
+    if (v == extendedSelect_)
+        return;
+    extendedSelect_ = v;
+    rebuild();
+}
+
+void TFileListBox::SetItem(int i, const std::string& text)
+{
+    if (i < 0 || i >= Count())
+        return;
+    items_[std::size_t(i)] = text;
+    if (multiSelect_ && sel_[std::size_t(i)]) {
+        sel_[std::size_t(i)] = 0;
+        --selCount_;
+    }
+    changed(Aspect::Item, i);
+}
+
+void TFileListBox::SetSelected(int i, bool selected)
+{
+    if (i < 0 || i >= Count() || Selected(i) == selected)
+        return;
+    if (!multiSelect_) {
+        if (selected)
+            selectAlone(i);
+        else
+            selectNone();
+        changed(Aspect::Selection);
+        changed(Aspect::ItemIndex);
+        return;
+    }
+    sel_[std::size_t(i)] = selected ? 1 : 0;
+    selCount_ += selected ? 1 : -1;
+    changed(Aspect::Selection, i);
+}
+
+void TFileListBox::SelectAll()
+{
+    if (!multiSelect_ || items_.empty())
+        return;
+    std::fill(sel_.begin(), sel_.end(), char(1));
+    selCount_ = Count();
+    changed(Aspect::Selection);
+}
+
+void TFileListBox::SetItemIndex(int i)
+{
+    if (multiSelect_) {
+        if (i >= 0 && i < Count() && i != itemIndex_) {
+            itemIndex_ = anchor_ = i;
+            changed(Aspect::ItemIndex);
+        }
+        return;
+    }
+    if (i < 0 || i >= Count())
+        i = -1;
+    if (i == itemIndex_)
+        return;
+    if (i < 0)
+        selectNone();
+    else
+        selectAlone(i);
+    changed(Aspect::Selection);
+    changed(Aspect::ItemIndex);
+}
+
+std::string TFileListBox::FileName() const
+{
+    if (!Selected(itemIndex_))
+        return {};
+    return filectrl::JoinPath(directory_, items_[std::size_t(itemIndex_)]);
+}
+
+void TFileListBox::SetTopIndex(int i)
+{
+    i = std::clamp(i, 0, std::max(0, Count() - 1));
+    if (i == topIndex_)
+        return;
+    topIndex_ = i;
+    changed(Aspect::State);
+}
+
+void TFileListBox::selectNone()
+{
+    std::fill(sel_.begin(), sel_.end(), char(0));
+    selCount_ = 0;
+    itemIndex_ = anchor_ = -1;
+}
+
+void TFileListBox::selectAlone(int i)
+{
+    std::fill(sel_.begin(), sel_.end(), char(0));
+    sel_[std::size_t(i)] = 1;
+    selCount_ = 1;
+    itemIndex_ = anchor_ = i;
+}
+
+void TFileListBox::toggle(int i)
+{
+    char& s = sel_[std::size_t(i)];
+    s = s ? 0 : 1;
+    selCount_ += s ? 1 : -1;
+    itemIndex_ = anchor_ = i;
+}
+
+void TFileListBox::selectRange(int from, int to, bool keepOthers)
+{
+    if (!keepOthers)
+        std::fill(sel_.begin(), sel_.end(), char(0));
+    const auto lo = std::size_t(std::min(from, to)), hi = std::size_t(std::max(from, to));
+    std::fill(sel_.begin() + std::ptrdiff_t(lo), sel_.begin() + std::ptrdiff_t(hi + 1), char(1));
+    selCount_ = int(std::count(sel_.begin(), sel_.end(), char(1)));
+    itemIndex_ = to;
+}
+
+void TFileListBox::moveCurrent(int i)
+{
+    itemIndex_ = i;
+}
+
+int TFileListBox::rowsShown() const
+{
+    return std::max(1, Height() / std::max(1, ItemHeight()));
+}
+
+void TFileListBox::scrollTo(int i)
+{
+    const int rows = rowsShown();
+    if (i < topIndex_)
+        SetTopIndex(i);
+    else if (i >= topIndex_ + rows)
+        SetTopIndex(i - rows + 1);
+}
+
+// The change event follows the user's moves only: it fires when the entry the user made
+// current is another than the last one the user (or a reading) made current, even where the
+// program made it current meanwhile.
+void TFileListBox::userMoved(int i)
+{
+    if (i == lastUserIndex_)
+        return;
+    lastUserIndex_ = i;
+    deliver(OnChange, this);
+}
+
+void TFileListBox::userSelect(int i, bool shift, bool ctrl)
+{
+    if (!IsEnabledChain() || !IsShowing())
+        return;
+    try {
+        if (TForm* f = GetParentForm())
+            f->userFocus(this);
+        // Leaving the field that had the focus may have renamed or read the list again.
+        if (i < 0 || i >= Count())
+            return;
+        if (!multiSelect_)
+            selectAlone(i);
+        else if (!extendedSelect_ || (ctrl && !shift))
+            toggle(i);
+        else if (shift)
+            selectRange(anchor_ < 0 ? i : anchor_, i, ctrl);
+        else
+            selectAlone(i);
+        changed(Aspect::Selection);
+        changed(Aspect::ItemIndex);
+        userMoved(i);
+    } catch (const Exception& e) {
+        ShowHandlerException(e);
+    }
+}
+
+void TFileListBox::userKeyNav(TListKey key, bool shift, bool ctrl)
+{
+    if (!IsEnabledChain() || items_.empty())
+        return;
+    try {
+        const int last = Count() - 1, cur = itemIndex_, page = std::max(1, rowsShown() - 1);
+        int to = 0;
+        switch (key) {
+        case TListKey::Up: to = cur - 1; break;
+        case TListKey::Down: to = cur + 1; break;
+        case TListKey::Home: to = 0; break;
+        case TListKey::End: to = last; break;
+        case TListKey::PageUp: to = cur - page; break;
+        case TListKey::PageDown: to = std::max(cur, 0) + page; break;
+        }
+        to = cur < 0 && key != TListKey::End ? 0 : std::clamp(to, 0, last);
+        if (to == cur)
+            return;
+        if (!multiSelect_)
+            selectAlone(to);
+        else if (extendedSelect_ && shift)
+            selectRange(anchor_ < 0 ? to : anchor_, to, ctrl);
+        else if (extendedSelect_ && !ctrl)
+            selectAlone(to);
+        else
+            moveCurrent(to);
+        scrollTo(to);
+        changed(Aspect::Selection);
+        changed(Aspect::ItemIndex);
+        userMoved(to);
+    } catch (const Exception& e) {
+        ShowHandlerException(e);
+    }
+}
