@@ -14,16 +14,14 @@ bool liesWithin(const TControl* c, const TWinControl* container)
     return false;
 }
 
-template <class T>
-int indexIn(const std::vector<std::unique_ptr<T>>& items, const T* item)
+template <class T> int indexIn(const std::vector<std::unique_ptr<T>>& items, const T* item)
 {
     auto it = std::find_if(items.begin(), items.end(),
                            [item](const std::unique_ptr<T>& p) { return p.get() == item; });
     return it == items.end() ? -1 : int(it - items.begin());
 }
 
-template <class T>
-T* itemAt(const std::vector<std::unique_ptr<T>>& items, int i)
+template <class T> T* itemAt(const std::vector<std::unique_ptr<T>>& items, int i)
 {
     if (i < 0 || i >= int(items.size()))
         return nullptr;
@@ -35,7 +33,8 @@ T* itemAt(const std::vector<std::unique_ptr<T>>& items, int i)
 // ---------------------------------------------------------------------------------------------
 // Page control
 
-TTabSheet::TTabSheet(TPageControl* pageControl) : TWinControl(pageControl), pageControl_(pageControl)
+TTabSheet::TTabSheet(TPageControl* pageControl)
+    : TWinControl(pageControl), pageControl_(pageControl)
 {
     if (!pageControl_)
         return;

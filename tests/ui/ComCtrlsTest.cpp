@@ -13,20 +13,23 @@
 namespace {
 
 // A field that takes the focus, standing for the edits that lie on the pages.
-class Field : public TWinControl {
+class Field : public TWinControl
+{
 public:
     using TWinControl::TWinControl;
     bool Focusable() const override { return true; }
 };
 
-struct RecordingPeer : TPeer {
+struct RecordingPeer : TPeer
+{
     std::vector<std::pair<Aspect, int>> calls;
     void changed(Aspect what, int index) override { calls.emplace_back(what, index); }
 };
 
 // A form like the main window's frame: a field outside the pages, a page control with three
 // pages (a field on the first two), and a tool bar. Every focus move and page change is logged.
-class PagesForm : public TForm {
+class PagesForm : public TForm
+{
 public:
     PagesForm()
     {
@@ -85,7 +88,8 @@ private:
     }
 };
 
-class PageControlTest : public AppFixture {
+class PageControlTest : public AppFixture
+{
 protected:
     PageControlTest()
     {
@@ -114,7 +118,8 @@ TEST_F(PageControlTest, FirstPageIsActiveAndPagesKeepTheirOrder)
 
 TEST_F(PageControlTest, OnChangeRunsOnlyWhenTheUserPicksAnotherTab)
 {
-    struct Row {
+    struct Row
+    {
         const char* name;
         std::function<void(PagesForm&)> act;
         TTabSheet* PagesForm::*active;
@@ -131,8 +136,8 @@ TEST_F(PageControlTest, OnChangeRunsOnlyWhenTheUserPicksAnotherTab)
          &PagesForm::group, ""},
         {"program sets the index", [](PagesForm& p) { p.pages->SetActivePageIndex(2); },
          &PagesForm::third, ""},
-        {"program sets no page",
-         [](PagesForm& p) { p.pages->SetActivePage(nullptr); }, nullptr, ""},
+        {"program sets no page", [](PagesForm& p) { p.pages->SetActivePage(nullptr); }, nullptr,
+         ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -158,7 +163,8 @@ TEST_F(PageControlTest, ClickOnATabTakesTheFocusBeforeThePageChanges)
 
 TEST_F(PageControlTest, CtrlTabMovesToTheNextOrPreviousPageFromInsideThePageControl)
 {
-    struct Row {
+    struct Row
+    {
         const char* name;
         int start;
         bool backward;
@@ -240,8 +246,8 @@ TEST_F(PageControlTest, PeerIsToldOfTheActivePageAndOfTabCaptions)
     f->pages->SetActivePage(f->group);
     f->group->SetCaption("Many");
     f->pages->SetActivePage(f->group);
-    EXPECT_EQ(peer.calls, (std::vector<std::pair<Aspect, int>>{{Aspect::State, -1},
-                                                                {Aspect::Item, 1}}));
+    EXPECT_EQ(peer.calls,
+              (std::vector<std::pair<Aspect, int>>{{Aspect::State, -1}, {Aspect::Item, 1}}));
     f->pages->SetPeer(nullptr);
 }
 
@@ -285,7 +291,8 @@ TEST(ToolBar, ButtonsStandSideBySideAtTheToolBarsButtonSize)
 
 // ---------------------------------------------------------------------------------------------
 
-struct Track {
+struct Track
+{
     int width;
     TSectionTrackState state;
     bool operator==(const Track&) const = default;
@@ -293,7 +300,8 @@ struct Track {
 
 // A header with two sections whose track handler sets the section's width, as the divider's
 // handler does, and logs what it was given.
-class HeaderForm : public TForm {
+class HeaderForm : public TForm
+{
 public:
     HeaderForm()
     {
@@ -320,7 +328,8 @@ using HeaderControlTest = AppFixture;
 
 TEST_F(HeaderControlTest, DraggedWidthIsHeldToTheSectionsLeastAndGreatestWidth)
 {
-    struct Row {
+    struct Row
+    {
         const char* name;
         int least, greatest, dragged, held;
     };
@@ -395,8 +404,8 @@ TEST_F(HeaderControlTest, PeerIsToldOfEveryChangeOfASectionsWidth)
     form.header->userTrack(1, TSectionTrackState::tsTrackEnd, 80);
     form.first->SetWidth(9000); // held to 378
     form.first->SetWidth(378);
-    EXPECT_EQ(peer.calls, (std::vector<std::pair<Aspect, int>>{{Aspect::Item, 1},
-                                                                {Aspect::Item, 0}}));
+    EXPECT_EQ(peer.calls,
+              (std::vector<std::pair<Aspect, int>>{{Aspect::Item, 1}, {Aspect::Item, 0}}));
     EXPECT_EQ(form.first->Width(), 378);
     form.header->SetPeer(nullptr);
 }

@@ -14,7 +14,8 @@ namespace {
 
 // The main window's menus: a bar with "&File" (holding "E&xit"), a greyed "Option" and the
 // command "&About"; a pop-up menu with a greyed "&Delete". Every click is logged.
-class MenuForm : public TForm {
+class MenuForm : public TForm
+{
 public:
     MenuForm()
     {
@@ -88,7 +89,8 @@ using MenuClickTest = AppFixture;
 
 TEST_F(MenuClickTest, OnlyAnEnabledCommandRunsItsHandler)
 {
-    struct Row {
+    struct Row
+    {
         const char* name;
         std::function<void(MenuForm&)> prepare;
         TMenuItem* MenuForm::*clicked;
@@ -102,10 +104,9 @@ TEST_F(MenuClickTest, OnlyAnEnabledCommandRunsItsHandler)
         {"a disabled item of a pop-up menu", nullptr, &MenuForm::del, ""},
         {"a command under a disabled item", [](MenuForm& f) { f.file->SetEnabled(false); },
          &MenuForm::exit, ""},
-        {"a hidden command", [](MenuForm& f) { f.about->SetVisible(false); }, &MenuForm::about,
-         ""},
-        {"an item whose sub-items were taken away",
-         [](MenuForm& f) { f.file->Remove(f.exit); }, &MenuForm::file, "&File;"},
+        {"a hidden command", [](MenuForm& f) { f.about->SetVisible(false); }, &MenuForm::about, ""},
+        {"an item whose sub-items were taken away", [](MenuForm& f) { f.file->Remove(f.exit); },
+         &MenuForm::file, "&File;"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,7 +129,8 @@ TEST_F(MenuClickTest, ExceptionOfTheHandlerIsShown)
 
 TEST(MenuPeer, MenuIsToldWhenAnyItemOfItsTreeChanges)
 {
-    struct RecordingPeer : TPeer {
+    struct RecordingPeer : TPeer
+    {
         std::vector<Aspect> calls;
         void changed(Aspect what, int) override { calls.push_back(what); }
     } peer;
