@@ -15,8 +15,7 @@ class TPageControl;
 // Page control
 
 // One page of a page control: a container that shows only while it is the active page.
-class TTabSheet : public TWinControl
-{
+class TTabSheet : public TWinControl {
 public:
     // Appends the page as the last one; the first page of a page control becomes its active one.
     explicit TTabSheet(TPageControl* pageControl);
@@ -34,8 +33,7 @@ private:
 };
 
 // Pages with a row of tabs. The tabs take the focus; only the active page shows its controls.
-class TPageControl : public TWinControl
-{
+class TPageControl : public TWinControl {
 public:
     explicit TPageControl(TWinControl* parent);
     ~TPageControl() override;
@@ -91,8 +89,7 @@ class THeaderControl;
 enum class TSectionTrackState { tsTrackBegin, tsTrackMove, tsTrackEnd };
 
 // One section of a header control. Its width always lies between its least and greatest width.
-class THeaderSection
-{
+class THeaderSection {
 public:
     THeaderSection(const THeaderSection&) = delete;
     THeaderSection& operator=(const THeaderSection&) = delete;
@@ -136,8 +133,7 @@ private:
 };
 
 // The sections of a header control, left to right.
-class THeaderSections
-{
+class THeaderSections {
 public:
     explicit THeaderSections(THeaderControl* header) : header_(header) {}
     THeaderSection* Add();
@@ -156,8 +152,7 @@ using TSectionTrackEvent = std::function<void(TObject* Sender, THeaderSection* S
 using TSectionNotifyEvent = std::function<void(TObject* Sender, THeaderSection* Section)>;
 
 // A row of sections whose right edges the user drags. It takes no focus.
-class THeaderControl : public TWinControl
-{
+class THeaderControl : public TWinControl {
 public:
     explicit THeaderControl(TWinControl* parent);
 
@@ -194,8 +189,7 @@ class TToolBar;
 enum class TToolButtonStyle { tbsButton, tbsSeparator };
 
 // A button of a tool bar. It never takes the focus: a click leaves the focus where it is.
-class TToolButton : public TControl
-{
+class TToolButton : public TControl {
 public:
     // Appends the button after the last one, sized as the tool bar's buttons.
     explicit TToolButton(TToolBar* toolBar);
@@ -218,8 +212,7 @@ private:
 };
 
 // Which edges of a tool bar show a line.
-struct TEdgeBorders
-{
+struct TEdgeBorders {
     bool Left = false;
     bool Top = true;
     bool Right = false;
@@ -229,8 +222,7 @@ struct TEdgeBorders
 enum class TEdgeStyle { esNone, esRaised, esLowered };
 
 // A bar of tool buttons, glued to the top edge of its parent unless told otherwise.
-class TToolBar : public TWinControl
-{
+class TToolBar : public TWinControl {
 public:
     explicit TToolBar(TWinControl* parent);
 
@@ -278,8 +270,7 @@ private:
 class TStatusBar;
 
 // One panel of a status bar.
-class TStatusPanel
-{
+class TStatusPanel {
 public:
     TStatusPanel(const TStatusPanel&) = delete;
     TStatusPanel& operator=(const TStatusPanel&) = delete;
@@ -304,8 +295,7 @@ private:
 };
 
 // The panels of a status bar, left to right.
-class TStatusPanels
-{
+class TStatusPanels {
 public:
     explicit TStatusPanels(TStatusBar* bar) : bar_(bar) {}
     TStatusPanel* Add(int width = 50);
@@ -320,8 +310,7 @@ private:
 };
 
 // A bar of text panels, glued to the bottom edge of its parent unless told otherwise.
-class TStatusBar : public TWinControl
-{
+class TStatusBar : public TWinControl {
 public:
     explicit TStatusBar(TWinControl* parent);
 

@@ -7,8 +7,7 @@
 #include "ui/Forms.h"
 
 // Holds the pictures as resource paths; the peer of the control that shows a picture loads it.
-class TImageList : public TComponent
-{
+class TImageList : public TComponent {
 public:
     explicit TImageList(TForm* owner) : TComponent(owner) {}
 

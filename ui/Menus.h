@@ -15,8 +15,7 @@ using TShortCut = std::uint16_t;
 
 // One entry of a menu. Items are owned by their form; a parent item only lists its sub-items.
 // An item with sub-items opens them when chosen; one without is a command and runs OnClick.
-class TMenuItem : public TComponent
-{
+class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TForm* owner);
     ~TMenuItem() override;
@@ -68,8 +67,7 @@ private:
 };
 
 // What main and pop-up menus share: the root whose sub-items are the menu's top items.
-class TMenu : public TComponent
-{
+class TMenu : public TComponent {
 public:
     explicit TMenu(TForm* owner);
     ~TMenu() override;
@@ -87,15 +85,13 @@ private:
 
 // The menu bar of a form, shown through TForm::SetMenu. A top item without sub-items is a
 // command on the bar itself.
-class TMainMenu : public TMenu
-{
+class TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TForm* owner) : TMenu(owner) {}
 };
 
 // The menu a control shows on a right-click, through TControl::PopupMenu.
-class TPopupMenu : public TMenu
-{
+class TPopupMenu : public TMenu {
 public:
     explicit TPopupMenu(TForm* owner) : TMenu(owner) {}
 

@@ -13,23 +13,20 @@
 namespace {
 
 // A field that takes the focus, standing for the edits that lie on the pages.
-class Field : public TWinControl
-{
+class Field : public TWinControl {
 public:
     using TWinControl::TWinControl;
     bool Focusable() const override { return true; }
 };
 
-struct RecordingPeer : TPeer
-{
+struct RecordingPeer : TPeer {
     std::vector<std::pair<Aspect, int>> calls;
     void changed(Aspect what, int index) override { calls.emplace_back(what, index); }
 };
 
 // A form like the main window's frame: a field outside the pages, a page control with three
 // pages (a field on the first two), and a tool bar. Every focus move and page change is logged.
-class PagesForm : public TForm
-{
+class PagesForm : public TForm {
 public:
     PagesForm()
     {
@@ -88,8 +85,7 @@ private:
     }
 };
 
-class PageControlTest : public AppFixture
-{
+class PageControlTest : public AppFixture {
 protected:
     PageControlTest()
     {
@@ -118,8 +114,7 @@ TEST_F(PageControlTest, FirstPageIsActiveAndPagesKeepTheirOrder)
 
 TEST_F(PageControlTest, OnChangeRunsOnlyWhenTheUserPicksAnotherTab)
 {
-    struct Row
-    {
+    struct Row {
         const char* name;
         std::function<void(PagesForm&)> act;
         TTabSheet* PagesForm::*active;
@@ -163,8 +158,7 @@ TEST_F(PageControlTest, ClickOnATabTakesTheFocusBeforeThePageChanges)
 
 TEST_F(PageControlTest, CtrlTabMovesToTheNextOrPreviousPageFromInsideThePageControl)
 {
-    struct Row
-    {
+    struct Row {
         const char* name;
         int start;
         bool backward;
@@ -291,8 +285,7 @@ TEST(ToolBar, ButtonsStandSideBySideAtTheToolBarsButtonSize)
 
 // ---------------------------------------------------------------------------------------------
 
-struct Track
-{
+struct Track {
     int width;
     TSectionTrackState state;
     bool operator==(const Track&) const = default;
@@ -300,8 +293,7 @@ struct Track
 
 // A header with two sections whose track handler sets the section's width, as the divider's
 // handler does, and logs what it was given.
-class HeaderForm : public TForm
-{
+class HeaderForm : public TForm {
 public:
     HeaderForm()
     {
@@ -328,8 +320,7 @@ using HeaderControlTest = AppFixture;
 
 TEST_F(HeaderControlTest, DraggedWidthIsHeldToTheSectionsLeastAndGreatestWidth)
 {
-    struct Row
-    {
+    struct Row {
         const char* name;
         int least, greatest, dragged, held;
     };

@@ -14,8 +14,7 @@ namespace {
 
 // The main window's menus: a bar with "&File" (holding "E&xit"), a greyed "Option" and the
 // command "&About"; a pop-up menu with a greyed "&Delete". Every click is logged.
-class MenuForm : public TForm
-{
+class MenuForm : public TForm {
 public:
     MenuForm()
     {
@@ -89,8 +88,7 @@ using MenuClickTest = AppFixture;
 
 TEST_F(MenuClickTest, OnlyAnEnabledCommandRunsItsHandler)
 {
-    struct Row
-    {
+    struct Row {
         const char* name;
         std::function<void(MenuForm&)> prepare;
         TMenuItem* MenuForm::*clicked;
@@ -129,8 +127,7 @@ TEST_F(MenuClickTest, ExceptionOfTheHandlerIsShown)
 
 TEST(MenuPeer, MenuIsToldWhenAnyItemOfItsTreeChanges)
 {
-    struct RecordingPeer : TPeer
-    {
+    struct RecordingPeer : TPeer {
         std::vector<Aspect> calls;
         void changed(Aspect what, int) override { calls.push_back(what); }
     } peer;
