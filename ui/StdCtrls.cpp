@@ -276,12 +276,6 @@ void TButton::Click()
     TWinControl::Click();
 }
 
-void TButton::keyDefault(char key)
-{
-    if (key == ' ')
-        Click();
-}
-
 // ---- TBitBtn
 
 void TBitBtn::SetKind(TBitBtnKind k)
@@ -351,12 +345,6 @@ void TCheckBox::clicked()
 {
     toggle();
     Click();
-}
-
-void TCheckBox::keyDefault(char key)
-{
-    if (key == ' ')
-        clicked();
 }
 
 // ---- TRadioGroup

@@ -116,6 +116,7 @@ public:
 };
 
 // A push button. A click hands a non-zero ModalResult to its form, then runs OnClick.
+// Space on a focused button or check box reaches it as a click (userClick) from its peer.
 class TButton : public TWinControl {
 public:
     explicit TButton(TWinControl* parent);
@@ -124,7 +125,7 @@ public:
     // The form's default button: Enter presses it wherever the focus is.
     bool Default() const { return default_; }
     void SetDefault(bool v);
-    // The button Esc stands for.
+    // The button Esc stands for; kept for the peer, which owns the Esc key.
     bool Cancel() const { return cancel_; }
     void SetCancel(bool v) { cancel_ = v; }
     int ModalResult() const { return modalResult_; }
@@ -132,10 +133,6 @@ public:
 
     void Click() override;
     bool Focusable() const override { return true; }
-
-protected:
-    // Space presses the focused button.
-    void keyDefault(char key) override;
 
 private:
     bool default_ = false;
@@ -180,8 +177,6 @@ public:
 
 protected:
     void clicked() override;
-    // Space toggles the focused box.
-    void keyDefault(char key) override;
 
 private:
     void toggle();

@@ -398,7 +398,7 @@ TEST_F(StdCtrlsTest, AClickTogglesTheCheckBoxThroughItsStates)
     using S = TCheckBoxState;
     EXPECT_EQ(seen, (std::vector<S>{S::cbGrayed, S::cbChecked, S::cbUnchecked}));
     b.SetAllowGrayed(false);
-    b.userKey(' ');
+    b.userClick();
     EXPECT_TRUE(b.Checked());
     EXPECT_EQ(countOf(form->log, "click box"), 4);
 }
