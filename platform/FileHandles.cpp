@@ -110,6 +110,17 @@ HANDLE registerHandle(int fd, DWORD access)
     return const_cast<OpenFile*>(file);
 }
 
+// A name whose folder is missing is a path not found, as opposed to a file not found.
+DWORD openErrorCode(int err, const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    if (err != ENOENT || slash == std::string::npos)
+        return ErrorCodeFromErrno(err);
+    struct stat st;
+    std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    return stat(folder.c_str(), &st) == 0 ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+}
+
 // Whether another holder excludes an exclusive open of fd's file.
 bool heldElsewhere(int fd, const struct stat& st)
 {
@@ -140,7 +151,7 @@ HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void*, DWORD dis
 
     int fd = open(path.c_str(), openFlags(access));
     if (fd < 0)
-        return failOpen(ErrorCodeFromErrno(errno));
+        return failOpen(openErrorCode(errno, path));
     struct stat st;
     if (fstat(fd, &st) != 0)
         return failOpen(fd, ErrorCodeFromErrno(errno));
