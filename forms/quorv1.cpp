@@ -1,0 +1,187 @@
+// The main window's frame: menu bar, toolbar, pages, status bar, page switching and closing.
+
+#include "forms/quorv1.h"
+
+#include "ui/Application.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+TFont windowFont()
+{
+    TFont f;
+    f.Name = "MS Sans Serif";
+    f.Height = 11;
+    f.Color = clBlack;
+    return f;
+}
+
+} // namespace
+
+TForm1::TForm1()
+{
+    Name = "Form1";
+    SetCaption("Quorvix");
+    SetFont(windowFont());
+    SetBounds(0, 0, 642, 450);
+    SetClientSize(634, 404);
+    Position = TPosition::poScreenCenter;
+    IconResource = ":/images/quorvix.png";
+    OnCreate = handler(this, &TForm1::FormCreate);
+    OnCloseQuery = handler(this, &TForm1::FormCloseQuery);
+
+    layoutFrame();
+    layoutBrowser();
+    layoutSingle();
+    layoutGroup();
+}
+
+void TForm1::layoutFrame()
+{
+    MainMenuEng = new TMainMenu(this);
+    MainMenuEng->Name = "MainMenuEng";
+    MenuItem1 = new TMenuItem(this);
+    MenuItem1->Name = "MenuItem1";
+    MenuItem1->SetCaption("&File");
+    MainMenuEng->Items().Add(MenuItem1);
+    MenuItem3 = new TMenuItem(this);
+    MenuItem3->Name = "MenuItem3";
+    MenuItem3->SetCaption("E&xit");
+    MenuItem3->OnClick = handler(this, &TForm1::mnuExitClickClick);
+    MenuItem1->Add(MenuItem3);
+    Option1 = new TMenuItem(this);
+    Option1->Name = "Option1";
+    Option1->SetCaption("Option");
+    Option1->SetEnabled(false);
+    MainMenuEng->Items().Add(Option1);
+    MenuItem4 = new TMenuItem(this);
+    MenuItem4->Name = "MenuItem4";
+    MenuItem4->SetCaption("&About");
+    MenuItem4->OnClick = handler(this, &TForm1::mnuEngClickAbout);
+    MainMenuEng->Items().Add(MenuItem4);
+    SetMenu(MainMenuEng);
+
+    ImageList1 = new TImageList(this);
+    ImageList1->Name = "ImageList1";
+    ImageList1->SetWidth(32);
+    ImageList1->SetHeight(32);
+    ImageList1->Add(":/images/switch.png");
+    ImageList1->Add(":/images/single.png");
+    ImageList1->Add(":/images/group.png");
+    ImageList1->Add(":/images/about.png");
+
+    ToolBar1 = new TToolBar(this);
+    ToolBar1->Name = "ToolBar1";
+    ToolBar1->SetBounds(0, 0, 634, 45);
+    ToolBar1->SetAlign(TAlign::alTop);
+    ToolBar1->SetButtonWidth(39);
+    ToolBar1->SetButtonHeight(38);
+    ToolBar1->SetImages(ImageList1);
+    ToolBar1->SetHotImages(ImageList1);
+    ToolBar1->SetShowCaptions(false);
+    ToolBar1->SetEdgeBorders({false, true, false, true});
+    ToolBar1->SetEdgeOuter(TEdgeStyle::esNone);
+
+    struct ButtonRow {
+        TToolButton** button;
+        const char* name;
+        TToolButtonStyle style;
+        int width;
+        int image;
+        void (TForm1::*onClick)(TObject*);
+    };
+    const ButtonRow buttons[] = {
+        {&ToolButton1, "ToolButton1", TToolButtonStyle::tbsButton, 39, 0, &TForm1::mnuExitClickClick},
+        {&ToolButton2, "ToolButton2", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
+        {&cmdActiveSingle, "cmdActiveSingle", TToolButtonStyle::tbsButton, 39, 1,
+         &TForm1::cmdActiveSingleClick},
+        {&cmdActiveGroup, "cmdActiveGroup", TToolButtonStyle::tbsButton, 39, 2,
+         &TForm1::cmdActiveGroupClick},
+        {&ToolButton3, "ToolButton3", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
+        {&ToolButton4, "ToolButton4", TToolButtonStyle::tbsButton, 39, 3, &TForm1::mnuEngClickAbout},
+    };
+    int left = 0;
+    for (const ButtonRow& row : buttons) {
+        auto* b = new TToolButton(ToolBar1);
+        b->Name = row.name;
+        b->SetStyle(row.style);
+        b->SetBounds(left, 2, row.width, 38);
+        b->SetImageIndex(row.image);
+        if (row.onClick)
+            b->OnClick = handler(this, row.onClick);
+        *row.button = b;
+        left += row.width;
+    }
+
+    PageControl1 = new TPageControl(this);
+    PageControl1->Name = "PageControl1";
+    PageControl1->SetBounds(386, 50, 242, 329);
+    PageControl1->SetTabWidth(60);
+    PageControl1->SetTabOrder(4);
+    PageControl1->SetFont(windowFont());
+    PageControl1->OnChange = handler(this, &TForm1::PageControl1Change);
+    Single = new TTabSheet(PageControl1);
+    Single->Name = "Single";
+    Single->SetCaption("Single");
+    Group = new TTabSheet(PageControl1);
+    Group->Name = "Group";
+    Group->SetCaption("Group");
+    PageControl1->SetActivePage(Single);
+
+    Shape3 = new TShape(Single);
+    Shape3->Name = "Shape3";
+    Shape3->SetBounds(0, -7, 233, 321);
+    Shape3->SetBrushColor(RGB(212, 255, 255));
+    Shape3->SetPenColor(RGB(196, 255, 255));
+
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->Name = "StatusBar1";
+    StatusBar1->SetBounds(0, 382, 634, 22);
+    StatusBar1->SetAlign(TAlign::alBottom);
+    StatusBar1->SetSizeGrip(true);
+    StatusBar1->Panels().Add(450);
+    StatusBar1->Panels().Add(50);
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    TFont f = FileListBox1->Font();
+    f.SetSize(11);
+    FileListBox1->SetFont(f);
+    SetCaption("Quorvix - Beta Version");
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = Application->MessageBox("Close Now?", "Question",
+                                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1) == IDYES;
+}
+
+void TForm1::mnuExitClickClick(TObject*)
+{
+    Close();
+}
+
+void TForm1::cmdActiveSingleClick(TObject* Sender)
+{
+    // Making a page active from the program fires nothing, so the list is switched here.
+    PageControl1->SetActivePage(Single);
+    PageControl1Change(Sender);
+}
+
+void TForm1::cmdActiveGroupClick(TObject* Sender)
+{
+    PageControl1->SetActivePage(Group);
+    PageControl1Change(Sender);
+}
+
+void TForm1::PageControl1Change(TObject*)
+{
+    FileListBox1->SetMultiSelect(PageControl1->ActivePage() != Single);
+}
+
+void TForm1::mnuEngClickAbout(TObject*)
+{
+    // The About window is not part of this window; nothing to show yet.
+}
