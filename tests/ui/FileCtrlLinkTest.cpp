@@ -1,0 +1,334 @@
+// The drive box, folder list, filter box and file list together: what each shows, the order in
+// which they pass a choice on and fire their change events, and the drives of a mount table.
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "ui/FileCtrl.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The four controls as the main window links them, every change event logged with the
+// number of files the list holds at that moment.
+class BrowserForm : public TForm {
+public:
+    explicit BrowserForm(bool listFirst = true)
+    {
+        // The form fills its controls in z-order; the result must not depend on it.
+        if (listFirst) {
+            files = new TFileListBox(this);
+            folders = new TDirectoryListBox(this);
+            drives = new TDriveComboBox(this);
+            filter = new TFilterComboBox(this);
+        } else {
+            filter = new TFilterComboBox(this);
+            drives = new TDriveComboBox(this);
+            folders = new TDirectoryListBox(this);
+            files = new TFileListBox(this);
+        }
+        folders->SetFileList(files);
+        drives->SetDirList(folders);
+        filter->SetFilter("All files (*.*)|*.*|Graph|*.jpg;*.gif;*.bmp|Sound|*.wav;*.voc");
+        filter->SetFileList(files);
+        files->OnChange = logger("file");
+        folders->OnChange = logger("folder");
+        drives->OnChange = logger("drive");
+        filter->OnChange = logger("filter");
+    }
+    TNotifyEvent logger(const std::string& what)
+    {
+        return [this, what](TObject*) { log += what + " " + std::to_string(files->Count()) + ";"; };
+    }
+    std::string take()
+    {
+        std::string s = log;
+        log.clear();
+        return s;
+    }
+    TFileListBox* files;
+    TDirectoryListBox* folders;
+    TDriveComboBox* drives;
+    TFilterComboBox* filter;
+    std::string log;
+};
+
+// The listing order of BrowserForm's constructor, for CreateForm.
+class ReversedBrowserForm : public BrowserForm {
+public:
+    ReversedBrowserForm() : BrowserForm(false) {}
+};
+
+std::string cwd()
+{
+    char buf[4096];
+    return getcwd(buf, sizeof buf) ? buf : "";
+}
+
+int indexOf(const TDirectoryListBox* l, const std::string& text)
+{
+    for (int i = 0; i < l->Count(); ++i)
+        if (l->Item(i) == text)
+            return i;
+    return -1;
+}
+
+class FileCtrlLinkTest : public AppFixture {
+protected:
+    FileCtrlLinkTest()
+    {
+        dir.AddFile("a.txt");
+        dir.AddFile("b.jpg");
+        dir.AddFile("sub1/x.jpg");
+        dir.AddFile("Sub2/y.txt");
+        dir.AddFile("Sub2/z.txt");
+        dir.AddFolder(".hidden");
+    }
+    void show()
+    {
+        app.CreateForm(form);
+        form->Show();
+    }
+    TempFolder dir;
+    BrowserForm* form = nullptr;
+};
+
+TEST_F(FileCtrlLinkTest, FirstShowFillsTheListsOnceWhateverTheirOrder)
+{
+    auto check = [&](BrowserForm* f) {
+        EXPECT_EQ(f->take(), "file 2;folder 2;");
+        EXPECT_EQ(f->files->Directory(), dir.Path());
+        EXPECT_EQ(f->files->Items(), (Names{"a.txt", "b.jpg"}));
+        EXPECT_EQ(f->folders->Directory(), dir.Path());
+        EXPECT_EQ(f->filter->ItemIndex(), 0);
+        EXPECT_EQ(f->filter->Item(0), "All files (*.*)");
+        EXPECT_EQ(f->drives->Drive(), DriveOf(f->drives->Drives(), dir.Path()));
+        EXPECT_NE(f->drives->Text(), "");
+    };
+    show();
+    check(form);
+    ReversedBrowserForm* reversed = nullptr;
+    app.CreateOwnedForm(reversed);
+    reversed->Show();
+    check(reversed);
+}
+
+TEST_F(FileCtrlLinkTest, FolderListShowsThePathDownAndTheSubfoldersBelow)
+{
+    show();
+    const TDirectoryListBox* l = form->folders;
+    // "/", one entry per folder of the path, then the two subfolders.
+    int steps = 0;
+    for (char c : dir.Path())
+        steps += c == '/' ? 1 : 0;
+    ASSERT_EQ(l->Count(), steps + 3);
+    EXPECT_EQ(l->Item(0), "/");
+    EXPECT_EQ(l->ItemPath(0), "/");
+    const int current = steps;
+    EXPECT_EQ(l->ItemPath(current), dir.Path());
+    EXPECT_TRUE(l->ItemIsCurrent(current));
+    EXPECT_EQ(l->ItemIndex(), current);
+    EXPECT_EQ(l->Item(current + 1), "sub1");
+    EXPECT_EQ(l->Item(current + 2), "Sub2");
+    for (int i = 0; i < l->Count(); ++i)
+        EXPECT_EQ(l->ItemLevel(i), std::min(i, current + 1)) << i;
+}
+
+TEST_F(FileCtrlLinkTest, OpeningAFolderReadsTheFileListBeforeTheFolderListsChange)
+{
+    show();
+    form->take();
+    TDirectoryListBox* l = form->folders;
+    l->userHighlight(indexOf(l, "Sub2"));
+    EXPECT_EQ(form->take(), "");
+    EXPECT_EQ(l->ItemIndex(), indexOf(l, "Sub2"));
+    EXPECT_EQ(cwd(), dir.Path());
+
+    l->userOpen(indexOf(l, "Sub2"));
+    EXPECT_EQ(form->take(), "file 2;folder 2;");
+    EXPECT_EQ(cwd(), dir / "Sub2");
+    EXPECT_EQ(form->files->Directory(), dir / "Sub2");
+    EXPECT_EQ(form->drives->DriveFolder(form->drives->Drive()), dir / "Sub2");
+    EXPECT_EQ(form->folders->Count(), indexOf(l, "Sub2") + 1);
+
+    // Reading the folder list again leaves the file list alone: its folder is the same.
+    l->Update();
+    EXPECT_EQ(form->take(), "folder 2;");
+    l->userOpen(indexOf(l, "/"));
+    EXPECT_EQ(cwd(), "/");
+    EXPECT_EQ(form->files->Directory(), "/");
+}
+
+TEST_F(FileCtrlLinkTest, FolderThatVanishedIsRefusedAndTheListsKeepWhatTheyHad)
+{
+    show();
+    form->take();
+    const int before = form->folders->Count();
+    unlink((dir / "sub1/x.jpg").c_str());
+    ASSERT_EQ(rmdir((dir / "sub1").c_str()), 0);
+    host.Expect("I/O error 2.");
+    form->folders->userOpen(indexOf(form->folders, "sub1"));
+    EXPECT_EQ(form->take(), "");
+    EXPECT_EQ(form->folders->Directory(), dir.Path());
+    EXPECT_EQ(form->folders->Count(), before);
+    EXPECT_EQ(form->files->Items(), (Names{"a.txt", "b.jpg"}));
+    EXPECT_EQ(cwd(), dir.Path());
+}
+
+TEST_F(FileCtrlLinkTest, FilterPassesItsMaskOnBeforeItsChange)
+{
+    show();
+    form->take();
+    form->filter->userSelect(1);
+    EXPECT_EQ(form->files->Mask(), "*.jpg;*.gif;*.bmp");
+    EXPECT_EQ(form->filter->Mask(), "*.jpg;*.gif;*.bmp");
+    EXPECT_EQ(form->take(), "file 1;filter 1;");
+    // The same mask reads nothing; the filter still tells its choice.
+    form->filter->userSelect(1);
+    EXPECT_EQ(form->take(), "filter 1;");
+    form->filter->SetItemIndex(2);
+    EXPECT_EQ(form->take(), "");
+    EXPECT_EQ(form->files->Mask(), "*.jpg;*.gif;*.bmp");
+}
+
+// Two drives mounted inside the temporary folder, from a mount table of the test's own.
+class DriveLinkTest : public FileCtrlLinkTest {
+protected:
+    DriveLinkTest()
+    {
+        dir.AddFile("a/in-a.txt");
+        dir.AddFile("b/deep/in-deep.txt");
+        dir.AddFile("b/in-b.txt");
+        std::ofstream(dir / "mounts") << "/dev/sda1 / ext4 rw 0 0\n"
+                                      << "/dev/null " << dir / "a" << " ext4 rw 0 0\n"
+                                      << "/dev/zero " << dir / "b" << " ext4 rw 0 0\n";
+        if (chdir((dir / "a").c_str()) != 0)
+            ADD_FAILURE() << "cannot enter " << dir / "a";
+        app.CreateForm(form);
+        form->drives->ReadDrives(dir / "mounts", dir / "no-labels");
+        form->Show();
+        form->take();
+        driveA = DriveOf(form->drives->Drives(), dir / "a");
+        driveB = DriveOf(form->drives->Drives(), dir / "b");
+    }
+    int driveA = -1, driveB = -1;
+};
+
+TEST_F(DriveLinkTest, ChoosingADriveRunsTheFolderListsChangeThenItsOwn)
+{
+    ASSERT_EQ(form->drives->Count(), 3);
+    EXPECT_EQ(form->drives->Drive(), driveA);
+    EXPECT_EQ(form->drives->Item(driveB), dir / "b" + "  [zero]");
+
+    form->drives->userSelect(driveB);
+    EXPECT_EQ(form->take(), "file 1;folder 1;drive 1;");
+    EXPECT_EQ(cwd(), dir / "b");
+    EXPECT_EQ(form->folders->Directory(), dir / "b");
+    EXPECT_EQ(form->files->Items(), (Names{"in-b.txt"}));
+
+    // Each drive goes back to the folder it was left at.
+    form->folders->userOpen(indexOf(form->folders, "deep"));
+    form->drives->userSelect(driveA);
+    EXPECT_EQ(form->folders->Directory(), dir / "a");
+    form->drives->userSelect(driveB);
+    EXPECT_EQ(form->folders->Directory(), dir / "b/deep");
+    EXPECT_EQ(form->drives->Drive(), driveB);
+}
+
+TEST_F(DriveLinkTest, FailedDriveChangeShowsThePickedDriveAndKeepsTheLists)
+{
+    form->drives->userSelect(driveB);
+    form->folders->userOpen(indexOf(form->folders, "deep"));
+    form->drives->userSelect(driveA);
+    form->take();
+    unlink((dir / "b/deep/in-deep.txt").c_str());
+    ASSERT_EQ(rmdir((dir / "b/deep").c_str()), 0);
+
+    host.Expect("I/O error 2.");
+    form->drives->userSelect(driveB);
+    EXPECT_EQ(form->take(), "");
+    EXPECT_EQ(form->drives->Drive(), driveB);
+    EXPECT_EQ(form->folders->Directory(), dir / "a");
+    EXPECT_EQ(form->files->Items(), (Names{"in-a.txt"}));
+    EXPECT_EQ(cwd(), dir / "a");
+}
+
+TEST_F(DriveLinkTest, ProgramsChoiceOfDriveFiresNothing)
+{
+    form->drives->SetDriveOf(dir / "b/deep");
+    EXPECT_EQ(form->drives->Drive(), driveB);
+    form->drives->SetDriveOf("/usr");
+    EXPECT_EQ(form->drives->Drive(), 0);
+    EXPECT_EQ(form->take(), "");
+    EXPECT_EQ(form->folders->Directory(), dir / "a");
+}
+
+TEST(DrivesTest, MountTableGivesTheDrivesAUserBrowses)
+{
+    TempFolder dir;
+    dir.AddFolder("labels");
+    ASSERT_EQ(symlink("/dev/null", (dir / "labels/Backup\\x20Disk").c_str()), 0);
+    dir.AddFile("bound-file");
+    std::ofstream(dir / "mounts")
+        << "/dev/sda1 / ext4 rw 0 0\n"
+        << "proc /proc proc rw 0 0\n"
+        << "sysfs /sys sysfs rw 0 0\n"
+        << "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
+        << "tmpfs /run tmpfs rw 0 0\n"
+        << "tmpfs /mnt/ram tmpfs rw 0 0\n"
+        << "/dev/null /media/usb\\040stick vfat rw 0 0\n"
+        << "/dev/sdb1 /home ext4 rw 0 0\n"
+        << "/dev/sdb2 /home ext4 rw 0 0\n"
+        << "overlay /var/lib/docker/overlay2/x overlay rw 0 0\n"
+        << "server:/export /srv/data nfs4 rw 0 0\n"
+        << "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
+        << "/dev/sr0 /media/cdrom iso9660 ro 0 0\n"
+        << "/dev/sda1 " << dir / "bound-file" << " ext4 rw 0 0\n";
+    const std::vector<TDrive> drives = ReadDrives(dir / "mounts", dir / "labels");
+    const std::vector<TDrive> expected = {
+        {"/", "sda1", TDriveKind::dkFixed},
+        {"/home", "sdb2", TDriveKind::dkFixed},
+        {"/media/cdrom", "sr0", TDriveKind::dkOptical},
+        {"/media/usb stick", "Backup Disk", TDriveKind::dkRemovable},
+        {"/mnt/ram", "tmpfs", TDriveKind::dkRam},
+        {"/srv/data", "server:/export", TDriveKind::dkNetwork},
+    };
+    EXPECT_EQ(drives, expected);
+    EXPECT_EQ(DriveText(drives[0]), "/  [sda1]");
+
+    struct Case {
+        std::string folder;
+        int drive;
+    };
+    for (const Case& c : std::vector<Case>{{"/", 0},
+                                           {"/home", 1},
+                                           {"/home/user/x", 1},
+                                           {"/homework", 0},
+                                           {"/media/usb stick/photos", 3},
+                                           {"/media/usb", 0}})
+        EXPECT_EQ(DriveOf(drives, c.folder), c.drive) << c.folder;
+
+    // Without a table the root is still there.
+    EXPECT_EQ(ReadDrives(dir / "missing").size(), 1u);
+}
+
+TEST_F(FileCtrlLinkTest, TextWidthAsksTheMeasurerOrEstimates)
+{
+    show();
+    TDirectoryListBox* l = form->folders;
+    EXPECT_EQ(l->TextWidth("abc"), 18);
+    EXPECT_EQ(l->TextWidth("\xC3\xA4" "b"), 12);
+    l->Measurer = [](const std::string& s) { return int(s.size()) * 7; };
+    EXPECT_EQ(l->TextWidth("abc"), 21);
+    l->SetHorizontalExtent(59);
+    EXPECT_EQ(l->HorizontalExtent(), 59);
+}
+
+} // namespace
