@@ -2,8 +2,8 @@
 // The file controls: the file list, the folder list, the drive box and the filter box, linked
 // to each other so that the folder shown is always the process's current directory.
 //
-// Each control reads the disk only once its form has been shown for the first time (a control
-// without a form reads at once); before that, setting its folder or mask only records it.
+// The lists read the disk only once their form has been shown for the first time (a list
+// without a form reads whenever asked); before that, setting a folder or mask only records it.
 // Readings that fail throw EInOutError: "File access denied" or "I/O error <errno>". The
 // program's calls let it pass to their caller; the user-action entry points (user...) show it
 // in the error box where the user acted.
@@ -60,9 +60,9 @@ public:
 
     // Single selection: the selected entry, or -1. Multiple selection: the entry with the focus.
     int ItemIndex() const { return itemIndex_; }
-    // The program's choice of the current entry: fires nothing. Single selection selects that
-    // entry alone (an index that names no entry leaves none current); multiple selection only
-    // moves the focus.
+    // The program's choice of the current entry: fires nothing, scrolls it into view. Single
+    // selection selects that entry alone (an index that names no entry leaves none current);
+    // multiple selection only moves the focus.
     void SetItemIndex(int i);
     // The full path of the current entry when it is selected, else empty.
     std::string FileName() const;

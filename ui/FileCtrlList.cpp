@@ -203,9 +203,11 @@ void TFileListBox::SelectAll()
 
 void TFileListBox::SetItemIndex(int i)
 {
+    // Like a click or key, the program's choice scrolls the entry into view.
     if (multiSelect_) {
         if (i >= 0 && i < Count() && i != itemIndex_) {
             itemIndex_ = anchor_ = i;
+            scrollTo(i);
             changed(Aspect::ItemIndex);
         }
         return;
@@ -214,10 +216,12 @@ void TFileListBox::SetItemIndex(int i)
         i = -1;
     if (i == itemIndex_)
         return;
-    if (i < 0)
+    if (i < 0) {
         selectNone();
-    else
+    } else {
         selectAlone(i);
+        scrollTo(i);
+    }
     changed(Aspect::Selection);
     changed(Aspect::ItemIndex);
 }

@@ -241,12 +241,13 @@ TEST_F(FileListTest, KeysMoveAndSelectTheCurrentEntry)
         int expected;
         int top;
     };
-    // Five rows show: a page moves four entries.
+    // Five rows show: a page moves four entries. The program's choice of the start entry
+    // already scrolls it into view.
     const std::vector<Case> cases = {
         {-1, TListKey::Down, 0, 0},    {-1, TListKey::End, 9, 5},   {3, TListKey::Up, 2, 0},
         {0, TListKey::Up, 0, 0},       {3, TListKey::Home, 0, 0},   {3, TListKey::End, 9, 5},
-        {3, TListKey::PageDown, 7, 3}, {8, TListKey::PageDown, 9, 5}, {9, TListKey::Down, 9, 0},
-        {5, TListKey::PageUp, 1, 0},   {2, TListKey::PageUp, 0, 0},
+        {3, TListKey::PageDown, 7, 3}, {8, TListKey::PageDown, 9, 5}, {9, TListKey::Down, 9, 5},
+        {5, TListKey::PageUp, 1, 1},   {2, TListKey::PageUp, 0, 0},
     };
     show(tenFiles);
     for (const Case& c : cases) {
