@@ -6,23 +6,22 @@ namespace {
 
 constexpr std::int64_t SecondsPerDay = 86400;
 
-struct DosFields {
+struct DosFields
+{
     std::int64_t year;
     unsigned month, day, hour, minute, second;
 };
 
 DosFields unpack(WORD date, WORD time)
 {
-    return DosFields{1980 + (date >> 9),    unsigned(date >> 5) & 0xF, unsigned(date) & 0x1F,
-                     unsigned(time >> 11),  unsigned(time >> 5) & 0x3F,
-                     (unsigned(time) & 0x1F) * 2};
+    return DosFields{1980 + (date >> 9),   unsigned(date >> 5) & 0xF,  unsigned(date) & 0x1F,
+                     unsigned(time >> 11), unsigned(time >> 5) & 0x3F, (unsigned(time) & 0x1F) * 2};
 }
 
 bool namesRealDateTime(const DosFields& f)
 {
-    return f.month >= 1 && f.month <= 12 && f.day >= 1 &&
-           f.day <= DaysInMonthOf(f.year, f.month) && f.hour < 24 && f.minute < 60 &&
-           f.second < 60;
+    return f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= DaysInMonthOf(f.year, f.month) &&
+           f.hour < 24 && f.minute < 60 && f.second < 60;
 }
 
 } // namespace
@@ -50,8 +49,8 @@ BOOL DosDateTimeToFileTime(WORD date, WORD time, FILETIME* localFileTime)
     DosFields f = unpack(date, time);
     if (!localFileTime || !namesRealDateTime(f))
         return FailWith(ERROR_INVALID_PARAMETER);
-    std::int64_t seconds = DaysFromCivil(f.year, f.month, f.day) * SecondsPerDay +
-                           f.hour * 3600 + f.minute * 60 + f.second;
+    std::int64_t seconds = DaysFromCivil(f.year, f.month, f.day) * SecondsPerDay + f.hour * 3600 +
+                           f.minute * 60 + f.second;
     *localFileTime = FileTimeOfTicks(FileTicksOf(seconds, 0));
     return TRUE;
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-struct CodeText {
+struct CodeText
+{
     DWORD code;
     const char* text;
 };

@@ -3,7 +3,8 @@
 
 #include "platform/Win32Types.h"
 
-struct OpenFile {
+struct OpenFile
+{
     int fd;
     DWORD access;
 };

@@ -15,7 +15,8 @@ std::int64_t TicksOf(const FILETIME& ft);
 FILETIME FileTimeOfTicks(std::int64_t ticks);
 
 // Seconds since 1970 and the 100 ns ticks within the second (0 to 9999999).
-struct UnixTicks {
+struct UnixTicks
+{
     std::int64_t seconds;
     std::int64_t ticks;
 };
@@ -24,7 +25,8 @@ std::int64_t FileTicksOf(std::int64_t unixSeconds, std::int64_t ticksInSecond);
 
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
 std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day);
-struct CivilDate {
+struct CivilDate
+{
     std::int64_t year;
     unsigned month;
     unsigned day;

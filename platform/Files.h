@@ -16,8 +16,8 @@ BOOL MoveFileA(const std::string& existing, const std::string& newName);
 // Opens an existing file (OPEN_EXISTING only). Share mode 0 makes the handle exclusive; see
 // FileHandles.cpp for how far that reaches. A folder, or a read-only file asked for
 // GENERIC_WRITE, is refused with ERROR_ACCESS_DENIED.
-HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void* security,
-                   DWORD disposition, DWORD attributes, HANDLE templ);
+HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void* security, DWORD disposition,
+                   DWORD attributes, HANDLE templ);
 BOOL CloseHandle(HANDLE handle);
 
 // Any of the times may be null. There is no settable creation time: SetFileTime ignores it

@@ -6,7 +6,8 @@ namespace {
 
 thread_local DWORD lastError = ERROR_SUCCESS;
 
-struct ErrnoCode {
+struct ErrnoCode
+{
     int err;
     DWORD code;
 };

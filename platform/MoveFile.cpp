@@ -69,8 +69,8 @@ std::string freeTemporaryName()
 {
     static unsigned counter = 0;
     for (;;) {
-        std::string name = ".~quorvix-" + std::to_string(getpid()) + "-" +
-                           std::to_string(++counter);
+        std::string name =
+            ".~quorvix-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
         struct stat st;
         if (lstat(name.c_str(), &st) != 0)
             return name;

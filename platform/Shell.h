@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/Win32Types.h"
+
 // Starts the desktop's handler with file as its one argument, not through a shell, and does
 // not wait for it; its result is not examined. Only the verb "open" (or none) does anything,
 // and an empty name opens nothing. params and show are not used; dir, when not empty, is the

@@ -9,8 +9,7 @@ namespace {
 // Well-formed runs go through Qt's case mapping, which knows non-ASCII letters; a byte that is
 // not UTF-8 is kept as it is. So a name in another encoding still gets its ASCII letters
 // converted and keeps the rest of its bytes.
-template <typename Convert>
-std::string convertCase(const std::string& s, Convert convert)
+template <typename Convert> std::string convertCase(const std::string& s, Convert convert)
 {
     std::string out;
     out.reserve(s.size());

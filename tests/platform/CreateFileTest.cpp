@@ -46,10 +46,10 @@ TEST(CreateFile, ShareModeZeroExcludesASecondOpenUntilClosed)
 // A child process stands in for a second running instance (it holds our own kind of handle)
 // and for another program (it holds a plain descriptor). It keeps the file open until the
 // test closes the pipe.
-class HeldByAnotherProcess {
+class HeldByAnotherProcess
+{
 public:
-    template <typename Hold>
-    explicit HeldByAnotherProcess(Hold hold)
+    template <typename Hold> explicit HeldByAnotherProcess(Hold hold)
     {
         int ready[2], release[2];
         if (pipe(ready) != 0 || pipe(release) != 0)
@@ -93,12 +93,14 @@ TEST(CreateFile, FileHeldInAnotherProcessIsASharingViolation)
 {
     TempFolder dir;
     dir.AddFile("f.txt", "x");
-    struct Holder {
+    struct Holder
+    {
         const char* label;
         bool (*hold)();
     };
     const Holder holders[] = {
-        {"another instance", [] { return openExclusive("f.txt", ReadOnly) != INVALID_HANDLE_VALUE; }},
+        {"another instance",
+         [] { return openExclusive("f.txt", ReadOnly) != INVALID_HANDLE_VALUE; }},
         {"a program reading", [] { return open("f.txt", O_RDONLY) >= 0; }},
         {"a program writing", [] { return open("f.txt", O_WRONLY) >= 0; }},
     };
@@ -137,7 +139,9 @@ TEST(CreateFile, RecordLockOfAnotherProgramIsASharingViolation)
     dir.AddFile("f.txt", "x");
     HeldByAnotherProcess other([] {
         int fd = open("f.txt", O_RDWR);
-        struct flock lock {};
+        struct flock lock
+        {
+        };
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
         return fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0;
@@ -166,7 +170,8 @@ TEST(CreateFile, ReasonsANameCannotBeOpened)
     TempFolder dir;
     dir.AddFile("file", "x");
     dir.AddFolder("folder");
-    struct Case {
+    struct Case
+    {
         const char* name;
         DWORD access;
         DWORD error;

@@ -18,13 +18,21 @@ WORD packTime(int hour, int minute, int halfSeconds)
     return WORD((hour << 11) | (minute << 5) | halfSeconds);
 }
 
-struct PackedCase {
+struct PackedCase
+{
     const char* label;
     int year, month, day, hour, minute, halfSeconds;
     bool valid;
 };
 
-class FromPacked : public ::testing::TestWithParam<PackedCase> {};
+void PrintTo(const PackedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FromPacked : public ::testing::TestWithParam<PackedCase>
+{
+};
 
 TEST_P(FromPacked, ConvertsRealDatesAndRefusesTheRest)
 {
@@ -66,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PackedCase{"stored seconds 31", 2001, 1, 1, 0, 0, 31, false}),
     ByLabel());
 
-struct FileTimeCase {
+struct FileTimeCase
+{
     const char* label;
     DateTime local;
     std::int64_t extraTicks;
@@ -74,7 +83,14 @@ struct FileTimeCase {
     DateTime packed; // the fields read back from the packed words
 };
 
-class ToPacked : public ::testing::TestWithParam<FileTimeCase> {};
+void PrintTo(const FileTimeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ToPacked : public ::testing::TestWithParam<FileTimeCase>
+{
+};
 
 TEST_P(ToPacked, PacksTheYearsItHoldsToTheEvenSecondBelow)
 {
@@ -87,7 +103,7 @@ TEST_P(ToPacked, PacksTheYearsItHoldsToTheEvenSecondBelow)
         EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
         return;
     }
-    DateTime fields{1980 + (date >> 9), (date >> 5) & 0xF, date & 0x1F,
+    DateTime fields{1980 + (date >> 9), (date >> 5) & 0xF,  date & 0x1F,
                     time >> 11,         (time >> 5) & 0x3F, (time & 0x1F) * 2};
     EXPECT_EQ(fields, c.packed);
 }
@@ -97,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileTimeCase{"last second before 1980", {1979, 12, 31, 23, 59, 59}, 9999999, false, {}},
         FileTimeCase{"start of 1980", {1980, 1, 1, 0, 0, 0}, 0, true, {1980, 1, 1, 0, 0, 0}},
-        FileTimeCase{"end of 2107", {2107, 12, 31, 23, 59, 59}, 9999999, true,
-                     {2107, 12, 31, 23, 59, 58}},
+        FileTimeCase{
+            "end of 2107", {2107, 12, 31, 23, 59, 59}, 9999999, true, {2107, 12, 31, 23, 59, 58}},
         FileTimeCase{"start of 2108", {2108, 1, 1, 0, 0, 0}, 0, false, {}},
-        FileTimeCase{"odd second cut", {2020, 5, 17, 14, 37, 59}, 0, true,
-                     {2020, 5, 17, 14, 37, 58}},
-        FileTimeCase{"fraction cut", {2020, 5, 17, 14, 37, 58}, 9999999, true,
-                     {2020, 5, 17, 14, 37, 58}},
+        FileTimeCase{
+            "odd second cut", {2020, 5, 17, 14, 37, 59}, 0, true, {2020, 5, 17, 14, 37, 58}},
+        FileTimeCase{
+            "fraction cut", {2020, 5, 17, 14, 37, 58}, 9999999, true, {2020, 5, 17, 14, 37, 58}},
         FileTimeCase{"leap day", {2000, 2, 29, 12, 0, 2}, 0, true, {2000, 2, 29, 12, 0, 2}}),
     ByLabel());
 

@@ -10,14 +10,22 @@
 
 namespace {
 
-struct ShiftCase {
+struct ShiftCase
+{
     const char* label;
     const char* zone;
     DateTime utc;
     DateTime local;
 };
 
-class LocalShift : public ::testing::TestWithParam<ShiftCase> {};
+void PrintTo(const ShiftCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class LocalShift : public ::testing::TestWithParam<ShiftCase>
+{
+};
 
 // Whatever the date of the run, each date is shown with its own offset.
 TEST_P(LocalShift, UsesTheOffsetInForceAtTheDateBothWays)
@@ -36,17 +44,27 @@ TEST_P(LocalShift, UsesTheOffsetInForceAtTheDateBothWays)
 INSTANTIATE_TEST_SUITE_P(
     Dates, LocalShift,
     ::testing::Values(
-        ShiftCase{"Berlin winter", "Europe/Berlin", {2024, 1, 15, 12, 0, 0}, {2024, 1, 15, 13, 0, 0}},
-        ShiftCase{"Berlin summer", "Europe/Berlin", {2024, 7, 15, 12, 0, 0}, {2024, 7, 15, 14, 0, 0}},
-        ShiftCase{"Berlin summer 2001 across midnight", "Europe/Berlin", {2001, 6, 30, 22, 30, 0},
+        ShiftCase{
+            "Berlin winter", "Europe/Berlin", {2024, 1, 15, 12, 0, 0}, {2024, 1, 15, 13, 0, 0}},
+        ShiftCase{
+            "Berlin summer", "Europe/Berlin", {2024, 7, 15, 12, 0, 0}, {2024, 7, 15, 14, 0, 0}},
+        ShiftCase{"Berlin summer 2001 across midnight",
+                  "Europe/Berlin",
+                  {2001, 6, 30, 22, 30, 0},
                   {2001, 7, 1, 0, 30, 0}},
-        ShiftCase{"Berlin before daylight saving was kept", "Europe/Berlin",
-                  {1975, 7, 1, 12, 0, 0}, {1975, 7, 1, 13, 0, 0}},
-        ShiftCase{"New York winter", "America/New_York", {2024, 1, 15, 3, 0, 0},
-                  {2024, 1, 14, 22, 0, 0}},
-        ShiftCase{"Sydney summer in January", "Australia/Sydney", {2024, 1, 15, 0, 0, 0},
+        ShiftCase{"Berlin before daylight saving was kept",
+                  "Europe/Berlin",
+                  {1975, 7, 1, 12, 0, 0},
+                  {1975, 7, 1, 13, 0, 0}},
+        ShiftCase{
+            "New York winter", "America/New_York", {2024, 1, 15, 3, 0, 0}, {2024, 1, 14, 22, 0, 0}},
+        ShiftCase{"Sydney summer in January",
+                  "Australia/Sydney",
+                  {2024, 1, 15, 0, 0, 0},
                   {2024, 1, 15, 11, 0, 0}},
-        ShiftCase{"Sydney winter in July", "Australia/Sydney", {2024, 7, 15, 0, 0, 0},
+        ShiftCase{"Sydney winter in July",
+                  "Australia/Sydney",
+                  {2024, 7, 15, 0, 0, 0},
                   {2024, 7, 15, 10, 0, 0}},
         ShiftCase{"UTC", "UTC", {2107, 12, 31, 23, 59, 58}, {2107, 12, 31, 23, 59, 58}}),
     ByLabel());
@@ -56,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DaylightSavingChange, LocalTimesResolveToARealInstant)
 {
     TimeZone zone("Europe/Berlin");
-    struct Case {
+    struct Case
+    {
         DateTime local;
         DateTime utcEarlier, utcLater;
     };
@@ -87,7 +106,9 @@ TEST(LocalClock, ReadsTheLocalDateAndTime)
     SYSTEMTIME now{};
     GetLocalTime(&now);
     time_t after = time(nullptr);
-    struct tm fields {};
+    struct tm fields
+    {
+    };
     fields.tm_year = now.wYear - 1900;
     fields.tm_mon = now.wMonth - 1;
     fields.tm_mday = now.wDay;

@@ -17,14 +17,20 @@ using Names = std::vector<std::string>;
 // Each file by its name and its content.
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-struct MoveCase {
+struct MoveCase
+{
     const char* label;
     Names before;         // files made first, each holding its own name
     std::string from, to; // the move asked for
     BOOL result;
-    DWORD error;          // GetLastError after a failure
-    Files after;          // the folder afterwards, sorted by name
+    DWORD error; // GetLastError after a failure
+    Files after; // the folder afterwards, sorted by name
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 Files filesIn(const TempFolder& dir)
 {
@@ -34,7 +40,9 @@ Files filesIn(const TempFolder& dir)
     return files;
 }
 
-class MoveFileCases : public ::testing::TestWithParam<MoveCase> {};
+class MoveFileCases : public ::testing::TestWithParam<MoveCase>
+{
+};
 
 TEST_P(MoveFileCases, MovesOrRefusesAndNoFileIsLost)
 {
@@ -52,48 +60,47 @@ TEST_P(MoveFileCases, MovesOrRefusesAndNoFileIsLost)
 
 const std::string longName(300, 'n');
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MoveFileCases,
-    ::testing::Values(
-        MoveCase{"plain rename", {"a.txt"}, "a.txt", "b.txt", TRUE, 0, {{"b.txt", "a.txt"}}},
-        MoveCase{"target exists: both stay", {"a.txt", "b.txt"}, "a.txt", "b.txt", FALSE,
-                 ERROR_ALREADY_EXISTS, {{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}},
-        MoveCase{"target exists under a trailing dot", {"a.txt", "b"}, "a.txt", "b.", FALSE,
-                 ERROR_ALREADY_EXISTS, {{"a.txt", "a.txt"}, {"b", "b"}}},
-        MoveCase{"same name", {"README"}, "README", "README", TRUE, 0, {{"README", "README"}}},
-        MoveCase{"same name through trailing dots", {"README"}, "README.", "README.", TRUE, 0,
-                 {{"README", "README"}}},
-        MoveCase{"case only is a real rename here", {"readme.txt"}, "readme.txt",
-                 "README.txt", TRUE, 0, {{"README.txt", "readme.txt"}}},
-        MoveCase{"old name found without its trailing dot", {"notes"}, "notes.", "notes.txt",
-                 TRUE, 0, {{"notes.txt", "notes"}}},
-        MoveCase{"old name found without trailing dots and spaces", {"notes"}, "notes. .",
-                 "n.txt", TRUE, 0, {{"n.txt", "notes"}}},
-        MoveCase{"old name as given when it exists", {"notes", "notes."}, "notes.", "x", TRUE,
-                 0, {{"notes", "notes"}, {"x", "notes."}}},
-        MoveCase{"new name loses its trailing dot", {"a.txt"}, "a.txt", "a.", TRUE, 0,
-                 {{"a", "a.txt"}}},
-        MoveCase{"new name loses trailing dots and spaces", {"a.txt"}, "a.txt", "b . .", TRUE,
-                 0, {{"b", "a.txt"}}},
-        MoveCase{"new name empty", {"a.txt"}, "a.txt", "", FALSE, ERROR_INVALID_NAME,
-                 {{"a.txt", "a.txt"}}},
-        MoveCase{"new name a dot alone", {"a.txt"}, "a.txt", ".", FALSE, ERROR_INVALID_NAME,
-                 {{"a.txt", "a.txt"}}},
-        MoveCase{"new name only dots and spaces", {"a.txt"}, "a.txt", ". ..", FALSE,
-                 ERROR_INVALID_NAME, {{"a.txt", "a.txt"}}},
-        MoveCase{"new name into the parent", {"a.txt"}, "a.txt", "../a.txt", FALSE,
-                 ERROR_INVALID_NAME, {{"a.txt", "a.txt"}}},
-        MoveCase{"old name dot dot", {"a.txt"}, "..", "b", FALSE, ERROR_INVALID_NAME,
-                 {{"a.txt", "a.txt"}}},
-        MoveCase{"old name missing", {"a.txt"}, "gone.txt", "b.txt", FALSE,
-                 ERROR_FILE_NOT_FOUND, {{"a.txt", "a.txt"}}},
-        MoveCase{"old name missing, same new name", {}, "gone", "gone", FALSE,
-                 ERROR_FILE_NOT_FOUND, {}},
-        MoveCase{"new name too long", {"a.txt"}, "a.txt", longName, FALSE,
-                 ERROR_FILENAME_EXCED_RANGE, {{"a.txt", "a.txt"}}},
-        MoveCase{"names that are not UTF-8", {"caf\xe9.txt"}, "caf\xe9.txt", "\xff\xfe.txt",
-                 TRUE, 0, {{"\xff\xfe.txt", "caf\xe9.txt"}}}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, MoveFileCases, ::testing::Values(
+    MoveCase{"plain rename", {"a.txt"}, "a.txt", "b.txt", TRUE, 0, {{"b.txt", "a.txt"}}},
+    MoveCase{"target exists: both stay", {"a.txt", "b.txt"}, "a.txt", "b.txt",
+             FALSE, ERROR_ALREADY_EXISTS, {{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}},
+    MoveCase{"target exists under a trailing dot", {"a.txt", "b"}, "a.txt", "b.",
+             FALSE, ERROR_ALREADY_EXISTS, {{"a.txt", "a.txt"}, {"b", "b"}}},
+    MoveCase{"same name", {"README"}, "README", "README", TRUE, 0, {{"README", "README"}}},
+    MoveCase{"same name through trailing dots", {"README"}, "README.", "README.",
+             TRUE, 0, {{"README", "README"}}},
+    MoveCase{"case only is a real rename here", {"readme.txt"}, "readme.txt", "README.txt",
+             TRUE, 0, {{"README.txt", "readme.txt"}}},
+    MoveCase{"old name found without its trailing dot", {"notes"}, "notes.", "notes.txt",
+             TRUE, 0, {{"notes.txt", "notes"}}},
+    MoveCase{"old name found without trailing dots and spaces", {"notes"}, "notes. .", "n.txt",
+             TRUE, 0, {{"n.txt", "notes"}}},
+    MoveCase{"old name as given when it exists", {"notes", "notes."}, "notes.", "x",
+             TRUE, 0, {{"notes", "notes"}, {"x", "notes."}}},
+    MoveCase{"new name loses its trailing dot", {"a.txt"}, "a.txt", "a.", TRUE, 0, {{"a", "a.txt"}}},
+    MoveCase{"new name loses trailing dots and spaces", {"a.txt"}, "a.txt", "b . .",
+             TRUE, 0, {{"b", "a.txt"}}},
+    MoveCase{"new name empty", {"a.txt"}, "a.txt", "",
+             FALSE, ERROR_INVALID_NAME, {{"a.txt", "a.txt"}}},
+    MoveCase{"new name a dot alone", {"a.txt"}, "a.txt", ".",
+             FALSE, ERROR_INVALID_NAME, {{"a.txt", "a.txt"}}},
+    MoveCase{"new name only dots and spaces", {"a.txt"}, "a.txt", ". ..",
+             FALSE, ERROR_INVALID_NAME, {{"a.txt", "a.txt"}}},
+    MoveCase{"new name into the parent", {"a.txt"}, "a.txt", "../a.txt",
+             FALSE, ERROR_INVALID_NAME, {{"a.txt", "a.txt"}}},
+    MoveCase{"old name dot dot", {"a.txt"}, "..", "b",
+             FALSE, ERROR_INVALID_NAME, {{"a.txt", "a.txt"}}},
+    MoveCase{"old name missing", {"a.txt"}, "gone.txt", "b.txt",
+             FALSE, ERROR_FILE_NOT_FOUND, {{"a.txt", "a.txt"}}},
+    MoveCase{"old name missing, same new name", {}, "gone", "gone",
+             FALSE, ERROR_FILE_NOT_FOUND, {}},
+    MoveCase{"new name too long", {"a.txt"}, "a.txt", longName,
+             FALSE, ERROR_FILENAME_EXCED_RANGE, {{"a.txt", "a.txt"}}},
+    MoveCase{"names that are not UTF-8", {"caf\xe9.txt"}, "caf\xe9.txt", "\xff\xfe.txt",
+             TRUE, 0, {{"\xff\xfe.txt", "caf\xe9.txt"}}}),
     ByLabel());
+// clang-format on
 
 // A "/" would move the file into another folder, which a rename must never do.
 TEST(MoveFile, SlashInEitherNameIsRefused)

@@ -12,7 +12,8 @@
 
 #include "platform/Win32Types.h"
 
-struct DateTime {
+struct DateTime
+{
     int year, month, day, hour, minute, second;
     bool operator==(const DateTime&) const = default;
 };
@@ -42,7 +43,9 @@ inline std::int64_t TicksOfFileTime(const FILETIME& ft)
 // The fields read as a time of the zone-less calendar (UTC, or a local file time).
 inline FILETIME FileTimeAt(const DateTime& t, std::int64_t extraTicks = 0)
 {
-    struct tm fields {};
+    struct tm fields
+    {
+    };
     fields.tm_year = t.year - 1900;
     fields.tm_mon = t.month - 1;
     fields.tm_mday = t.day;
@@ -56,14 +59,18 @@ inline FILETIME FileTimeAt(const DateTime& t, std::int64_t extraTicks = 0)
 inline DateTime DateTimeOf(const FILETIME& ft)
 {
     std::int64_t ticks = TicksOfFileTime(ft) - EpochTicks;
-    time_t seconds = time_t(ticks >= 0 ? ticks / TicksPerSecond : -((-ticks + TicksPerSecond - 1) / TicksPerSecond));
-    struct tm f {};
+    time_t seconds = time_t(ticks >= 0 ? ticks / TicksPerSecond
+                                       : -((-ticks + TicksPerSecond - 1) / TicksPerSecond));
+    struct tm f
+    {
+    };
     gmtime_r(&seconds, &f);
     return DateTime{f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec};
 }
 
 // Sets TZ for the test and puts back what was there.
-class TimeZone {
+class TimeZone
+{
 public:
     explicit TimeZone(const char* zone)
     {
