@@ -1,0 +1,9 @@
+#pragma once
+// The modal message box: the request's text, title, buttons, default and escape buttons and
+// icon, answered by the user.
+
+#include "ui/Dialogs.h"
+
+// Runs the box application-modal over the active window; returns the button that answered
+// it (the escape button when the box was closed).
+TBoxButton showMessageBox(const TBoxRequest& box);

@@ -1,0 +1,121 @@
+#include <QCheckBox>
+#include <QIcon>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/StdCtrls.h"
+#include "ui/qt/QtPeer.h"
+#include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtText.h"
+
+namespace {
+
+QString resourcePath(const std::string& path)
+{
+    QString p = QString::fromStdString(path);
+    return p.startsWith(':') ? p : ":/" + p;
+}
+
+// A push button or a bit button. The press moves the focus; the click (release on the button)
+// goes to userClick, whose own focus move then finds the focus in place. An "&" mnemonic
+// presses the button without moving the focus.
+class QtButtonPeer : public QtPeer {
+public:
+    QtButtonPeer(TButton& button, QWidget* parent)
+        : QtPeer(button, new QPushButton(parent)), button_(button),
+          push_(static_cast<QPushButton*>(widget()))
+    {
+        push_->setAutoDefault(false);
+        connect(push_, &QPushButton::clicked, this, [this] { button_.userClick(); });
+    }
+
+protected:
+    void showText() override { push_->setText(qtext::toQt(button_.Caption())); }
+    void showLook() override
+    {
+        QtPeer::showLook();
+        push_->setDefault(button_.Default());
+        auto* bit = dynamic_cast<TBitBtn*>(&button_);
+        if (bit && !bit->Glyph().empty())
+            push_->setIcon(QIcon(resourcePath(bit->Glyph())));
+        else
+            push_->setIcon(QIcon());
+    }
+    bool shortcut(QWidget*) override
+    {
+        if (button_.IsEnabledChain() && button_.IsShowing())
+            button_.Click();
+        return true;
+    }
+
+private:
+    TButton& button_;
+    QPushButton* push_;
+};
+
+// A check box. Qt toggles its widget on a click before it tells; the component decides and
+// the widget then shows the component's state again.
+class QtCheckBoxPeer : public QtPeer {
+public:
+    QtCheckBoxPeer(TCheckBox& box, QWidget* parent)
+        : QtPeer(box, new QCheckBox(parent)), box_(box), check_(static_cast<QCheckBox*>(widget()))
+    {
+        connect(check_, &QCheckBox::clicked, this, [this] { userClicked(); });
+    }
+
+protected:
+    void showText() override
+    {
+        // As narrow as its square, the box shows the square alone.
+        const int square = check_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check_);
+        const bool boxOnly = box_.Width() <= square + 4;
+        check_->setText(boxOnly ? QString() : qtext::toQt(box_.Caption()));
+    }
+    void showBounds() override
+    {
+        QtPeer::showBounds();
+        showText();
+    }
+    void showState() override
+    {
+        check_->setTristate(box_.AllowGrayed());
+        switch (box_.State()) {
+        case TCheckBoxState::cbUnchecked:
+            check_->setCheckState(Qt::Unchecked);
+            break;
+        case TCheckBoxState::cbChecked:
+            check_->setCheckState(Qt::Checked);
+            break;
+        case TCheckBoxState::cbGrayed:
+            check_->setCheckState(Qt::PartiallyChecked);
+            break;
+        }
+    }
+    bool shortcut(QWidget*) override
+    {
+        userClicked();
+        return true;
+    }
+
+private:
+    void userClicked()
+    {
+        box_.userClick();
+        changed(Aspect::State, -1);
+    }
+
+    TCheckBox& box_;
+    QCheckBox* check_;
+};
+
+} // namespace
+
+std::unique_ptr<QtPeer> makeButtonPeer(TButton& button, QWidget* parent)
+{
+    return std::make_unique<QtButtonPeer>(button, parent);
+}
+
+std::unique_ptr<QtPeer> makeCheckBoxPeer(TCheckBox& box, QWidget* parent)
+{
+    return std::make_unique<QtCheckBoxPeer>(box, parent);
+}

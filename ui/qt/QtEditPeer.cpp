@@ -1,0 +1,169 @@
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "ui/Mask.h"
+#include "ui/StdCtrls.h"
+#include "ui/Utf8.h"
+#include "ui/qt/QtPeer.h"
+#include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtText.h"
+
+namespace {
+
+bool isPrintable(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+// A one-line edit field, plain or masked. Typed characters, Backspace and Enter go to the
+// component, which keeps text, caret and selection as bytes; the widget shows them. What the
+// widget edits by itself (paste, cut, undo, an input method) comes back as userEdit, with
+// every character outside the edited stretch kept as the component's bytes, and caret moves
+// come back as userSetSelection.
+class QtEditPeer : public QtPeer {
+public:
+    QtEditPeer(TCustomEdit& edit, QWidget* parent)
+        : QtPeer(edit, new QLineEdit(parent)), edit_(edit), line_(static_cast<QLineEdit*>(widget()))
+    {
+        line_->setContextMenuPolicy(Qt::DefaultContextMenu);
+        connect(line_, &QLineEdit::textEdited, this, [this](const QString& t) { edited(t); });
+        connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { caretMoved(); });
+        connect(line_, &QLineEdit::selectionChanged, this, [this] { caretMoved(); });
+    }
+
+protected:
+    QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
+    void showLook() override
+    {
+        QtPeer::showLook();
+        line_->setReadOnly(edit_.ReadOnly());
+        switch (edit_.Alignment()) {
+        case TAlignment::taLeftJustify:
+            line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            break;
+        case TAlignment::taRightJustify:
+            line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            break;
+        case TAlignment::taCenter:
+            line_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            break;
+        }
+    }
+    void showText() override
+    {
+        shown_ = qtext::toQt(edit_.Text());
+        if (line_->text() != shown_)
+            line_->setText(shown_);
+        showSelection();
+    }
+    void showSelection() override
+    {
+        const std::string& t = edit_.Text();
+        const int start = qtext::qtPos(t, edit_.SelStart());
+        const int end = qtext::qtPos(t, edit_.SelStart() + edit_.SelLength());
+        if (end > start)
+            line_->setSelection(start, end - start);
+        else
+            line_->setCursorPosition(start);
+    }
+
+    bool keyPress(QWidget* target, QKeyEvent* e) override
+    {
+        const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (plain)
+                edit_.userArrow(e->key() == Qt::Key_Up);
+            return true;
+        case Qt::Key_Backspace:
+            if (plain)
+                edit_.userType("\b");
+            return true;
+        case Qt::Key_Delete:
+            if (plain && !(e->modifiers() & Qt::ShiftModifier)) {
+                deleteForward();
+                return true;
+            }
+            return false; // Shift+Delete cuts: the widget does it
+        default:
+            break;
+        }
+        if (plain && isPrintable(e->text())) {
+            edit_.userType(qtext::fromQt(e->text()));
+            return true;
+        }
+        return QtPeer::keyPress(target, e);
+    }
+
+private:
+    // Delete puts no character through OnKeyPress: it removes the selection or the character
+    // after the caret; a masked field blanks what it removes.
+    void deleteForward()
+    {
+        if (edit_.ReadOnly() || !edit_.IsEnabledChain())
+            return;
+        std::string t = edit_.Text();
+        const auto start = std::size_t(edit_.SelStart());
+        std::size_t length = std::size_t(edit_.SelLength());
+        if (length == 0)
+            length = utf8::charLength(t, start);
+        if (length == 0)
+            return;
+        auto* masked = dynamic_cast<TMaskEdit*>(&edit_);
+        if (masked && masked->IsMasked())
+            t.replace(start, length, std::string(length, masked->MaskBlank()));
+        else
+            t.erase(start, length);
+        edit_.userEdit(t, int(start), 0);
+    }
+
+    void edited(const QString& now)
+    {
+        const std::string text = qtext::mergeEdit(edit_.Text(), shown_, now);
+        shown_ = now;
+        const auto [start, length] = widgetSelection(text);
+        edit_.userEdit(text, start, length);
+    }
+
+    void caretMoved()
+    {
+        // Losing the focus deselects the widget, not the field; and while an edit is under
+        // way the widget's text is ahead of the component's.
+        if (showingState() || !line_->hasFocus() || line_->text() != shown_)
+            return;
+        const auto [start, length] = widgetSelection(edit_.Text());
+        if (start != edit_.SelStart() || length != edit_.SelLength())
+            edit_.userSetSelection(start, length);
+    }
+
+    // The widget's selection as byte offsets into text, which the widget shows.
+    std::pair<int, int> widgetSelection(const std::string& text) const
+    {
+        int from = line_->cursorPosition();
+        int to = from;
+        if (line_->hasSelectedText()) {
+            from = line_->selectionStart();
+            to = from + int(line_->selectedText().size());
+        }
+        const int start = qtext::bytePos(text, from);
+        return {start, qtext::bytePos(text, to) - start};
+    }
+
+    TCustomEdit& edit_;
+    QLineEdit* line_;
+    QString shown_; // what the widget shows of the component's text
+};
+
+} // namespace
+
+std::unique_ptr<QtPeer> makeEditPeer(TCustomEdit& edit, QWidget* parent)
+{
+    return std::make_unique<QtEditPeer>(edit, parent);
+}

@@ -1,0 +1,287 @@
+#include "ui/qt/QtFormPeer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+
+#include "ui/Forms.h"
+#include "ui/Menus.h"
+#include "ui/qt/QtLook.h"
+#include "ui/qt/QtMenuPeer.h"
+#include "ui/qt/QtText.h"
+
+// The top-level window: the close button goes to the form, which decides; Qt's own Tab
+// moves are switched off (the peers route Tab to the form's tab order).
+class QtFormWindow : public QWidget {
+public:
+    QtFormWindow()
+    {
+        client = new QWidget(this);
+        client->setObjectName("client");
+    }
+    QtFormPeer* peer = nullptr;
+    QWidget* client;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (peer)
+            peer->closeRequested();
+    }
+    bool focusNextPrevChild(bool) override { return true; }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (peer)
+            peer->placeContents();
+    }
+};
+
+namespace {
+
+QWidget* clientOf(QtFormWindow* w)
+{
+    return w->client;
+}
+
+QString resourcePath(const std::string& path)
+{
+    QString p = QString::fromStdString(path);
+    if (!p.startsWith(':'))
+        p = (p.startsWith('/') ? ":" : ":/") + p;
+    return p;
+}
+
+} // namespace
+
+QtFormPeer::QtFormPeer(TForm& form)
+    : QtFormPeer(form, new QtFormWindow)
+{
+}
+
+QtFormPeer::QtFormPeer(TForm& form, QtFormWindow* window)
+    : QtPeer(form, clientOf(window)), form_(form), window_(window)
+{
+    window_->peer = this;
+    window_->setObjectName(QString::fromStdString(form.Name));
+    watch(window_);
+}
+
+QtFormPeer::~QtFormPeer()
+{
+    for (auto& p : peers_)
+        if (p->control().Peer() == p.get())
+            p->control().SetPeer(nullptr);
+    for (auto& [component, peer] : componentPeers_)
+        if (auto* c = dynamic_cast<TComponent*>(component); c && c->Peer() == peer.get())
+            c->SetPeer(nullptr);
+    if (form_.Peer() == this)
+        form_.SetPeer(nullptr);
+    window_->peer = nullptr;
+    // The peers go first, so no widget that dies with the window talks to one of them.
+    componentPeers_.clear();
+    peers_.clear();
+    delete window_;
+}
+
+QWidget* QtFormPeer::window() const
+{
+    return window_;
+}
+
+void QtFormPeer::adopt(std::unique_ptr<QtPeer> peer)
+{
+    peers_.push_back(std::move(peer));
+}
+
+void QtFormPeer::adoptComponent(TObject& component, std::unique_ptr<TPeer> peer)
+{
+    componentPeers_.emplace_back(&component, std::move(peer));
+}
+
+void QtFormPeer::show(Aspect what, int index)
+{
+    switch (what) {
+    case Aspect::All:
+        showFrame();
+        showLook();
+        showText();
+        showMenu();
+        showBounds();
+        showVisible();
+        break;
+    case Aspect::Focus:
+        syncFocus();
+        break;
+    default:
+        QtPeer::show(what, index);
+        break;
+    }
+}
+
+void QtFormPeer::showFrame()
+{
+    // Frame flags take effect only while the window is hidden; they are set once, before it
+    // is first shown.
+    if (framed_ || window_->isVisible())
+        return;
+    framed_ = true;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (form_.BorderStyle) {
+    case TBorderStyle::bsSizeable:
+        break;
+    case TBorderStyle::bsDialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    case TBorderStyle::bsNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    }
+    if (form_.StayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    window_->setWindowFlags(flags);
+}
+
+void QtFormPeer::showLook()
+{
+    window_->setEnabled(form_.Enabled());
+    window_->setFont(qlook::toQFont(form_.Font()));
+    qlook::applyColors(*window_, form_.Color(), form_.Font().Color, QPalette::Window);
+    if (!form_.IconResource.empty())
+        window_->setWindowIcon(QIcon(resourcePath(form_.IconResource)));
+    window_->setAccessibleName(qtext::toQt(form_.Caption()));
+}
+
+void QtFormPeer::showText()
+{
+    window_->setWindowTitle(qtext::toQt(form_.Caption()));
+    window_->setAccessibleName(qtext::toQt(form_.Caption()));
+}
+
+void QtFormPeer::showMenu()
+{
+    QMenuBar* bar = nullptr;
+    if (TMainMenu* m = form_.Menu())
+        if (auto* p = dynamic_cast<QtMainMenuPeer*>(m->Peer()))
+            bar = p->bar();
+    if (bar == menuBar_)
+        return;
+    if (menuBar_)
+        menuBar_->hide();
+    menuBar_ = bar;
+    if (menuBar_)
+        menuBar_->show();
+    showBounds();
+}
+
+int QtFormPeer::menuHeight() const
+{
+    if (!menuBar_)
+        return 0;
+    const int h = menuBar_->heightForWidth(std::max(1, window_->width()));
+    return h > 0 ? h : menuBar_->sizeHint().height();
+}
+
+void QtFormPeer::showBounds()
+{
+    const int w = form_.ClientWidth();
+    const int h = form_.ClientHeight() + menuHeight();
+    if (form_.BorderStyle == TBorderStyle::bsDialog)
+        window_->setFixedSize(w, h);
+    else
+        window_->resize(w, h);
+    placeContents();
+}
+
+void QtFormPeer::placeContents()
+{
+    const int mh = menuHeight();
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, window_->width(), mh);
+    widget()->setGeometry(0, mh, window_->width(), std::max(0, window_->height() - mh));
+}
+
+void QtFormPeer::placeOnScreen()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    if (form_.Position != TPosition::poScreenCenter)
+        return;
+    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+}
+
+void QtFormPeer::showVisible()
+{
+    if (!form_.Visible()) {
+        window_->hide();
+        window_->setWindowModality(Qt::NonModal);
+        return;
+    }
+    if (window_->isVisible())
+        return;
+    window_->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    placeOnScreen();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    syncFocus();
+}
+
+void QtFormPeer::showState()
+{
+    if (modalLoop_ && form_.ModalResult() != 0)
+        modalLoop_->quit();
+}
+
+void QtFormPeer::syncFocus()
+{
+    QtPeer* active = of(form_.ActiveControl());
+    QWidget* target = active ? active->focusWidget() : widget();
+    if (!target)
+        return;
+    const QSignalBlocker quiet(target);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFormPeer::closeRequested()
+{
+    form_.userClose();
+}
+
+void QtFormPeer::runModal()
+{
+    if (form_.ModalResult() != 0)
+        return;
+    if (!window_->isModal() && window_->isVisible()) {
+        window_->hide();
+        window_->setWindowModality(Qt::ApplicationModal);
+        window_->show();
+        window_->activateWindow();
+        syncFocus();
+    }
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+}
+
+void QtFormPeer::repaintNow()
+{
+    if (!window_->isVisible())
+        return;
+    // The window must be exposed before it can paint; no input is taken meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    window_->repaint();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A form's window: its frame, caption, icon, menu bar and client area, its visibility and
+// modal showing, and the Qt focus that follows the form's focused control.
+
+#include <memory>
+#include <vector>
+
+#include "ui/qt/QtPeer.h"
+
+class QEventLoop;
+class QMenuBar;
+class QtFormWindow;
+
+class QtFormPeer : public QtPeer {
+public:
+    explicit QtFormPeer(TForm& form);
+    // Detaches every peer from its component, then destroys the peers and the window: the
+    // form and its controls must still be alive.
+    ~QtFormPeer() override;
+
+    TForm& theForm() const { return form_; }
+    QWidget* window() const;
+    // The client area: the controls of the form stand in it.
+    QWidget* childArea() const override { return widget(); }
+
+    // Takes a control's or a component's peer; the form peer owns them.
+    void adopt(std::unique_ptr<QtPeer> peer);
+    void adoptComponent(TObject& component, std::unique_ptr<TPeer> peer);
+
+    // Runs a nested event loop until the form has a modal result.
+    void runModal();
+    // Paints the window now, before any event loop runs.
+    void repaintNow();
+    // Gives the Qt focus to the widget of the form's focused control, echoing nothing back.
+    void syncFocus();
+    // The window's close button, the window manager's close, Alt+F4.
+    void closeRequested();
+    // Lays out the menu bar and the client area in the window.
+    void placeContents();
+
+protected:
+    void show(Aspect what, int index) override;
+    void showBounds() override;
+    void showVisible() override;
+    void showLook() override;
+    void showText() override;
+    void showState() override;
+
+private:
+    QtFormPeer(TForm& form, QtFormWindow* window);
+    void showMenu();
+    void showFrame();
+    void placeOnScreen();
+    int menuHeight() const;
+
+    TForm& form_;
+    QtFormWindow* window_;
+    QMenuBar* menuBar_ = nullptr; // the bar of the form's menu, while it has one
+    std::vector<std::unique_ptr<QtPeer>> peers_;
+    std::vector<std::pair<TObject*, std::unique_ptr<TPeer>>> componentPeers_;
+    QEventLoop* modalLoop_ = nullptr;
+    bool placed_ = false;
+    bool framed_ = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The windowing side of the application on Qt Widgets: real windows for the forms, real modal
+// message boxes, and the Qt event loop.
+//
+//     QApplication qapp(argc, argv);
+//     TApplication app;           // before the host: the host goes first at the end
+//     Application = &app;
+//     QtHost host;
+//     app.SetHost(&host);
+//     ... create the forms, then app.Run();
+//
+// The host owns the peers and windows of every form it has shown. It must be destroyed while
+// the forms still live (declare it after the application object), since it detaches each
+// peer from its component.
+
+#include <memory>
+#include <vector>
+
+#include "ui/Application.h"
+
+class QWidget;
+class QtFormPeer;
+class QtPeer;
+class TControl;
+
+class QtHost : public TDialogHost {
+public:
+    QtHost();
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    TBoxButton ShowBox(const TBoxRequest& box) override;
+    void CreatePeers(TForm& form) override;
+    void Repaint(TForm& form) override;
+    void RunModal(TForm& form) override;
+    void RunLoop() override;
+    void Quit() override;
+
+    // The form's peer and window once it has been shown (nullptr before).
+    QtFormPeer* PeerOf(const TForm& form) const;
+    QWidget* WindowOf(const TForm& form) const;
+    // The widget that shows a control (nullptr when it has no peer of this host).
+    static QWidget* WidgetOf(const TControl& control);
+
+private:
+    std::vector<std::unique_ptr<QtFormPeer>> forms_;
+};

@@ -1,0 +1,288 @@
+// The folder list and the file list: list views over models that read the components' rows.
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "ui/FileCtrl.h"
+#include "ui/qt/QtPeer.h"
+#include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtRows.h"
+#include "ui/qt/QtText.h"
+
+namespace {
+
+bool has(const QInputEvent* e, Qt::KeyboardModifier m)
+{
+    return (e->modifiers() & m) != 0;
+}
+
+// What both lists share: the view, its model and delegate, and the row under the mouse.
+class QtRowsPeer : public QtPeer {
+public:
+    QtRowsPeer(TControl& control, QWidget* parent)
+        : QtPeer(control, new QListView(parent)), view_(static_cast<QListView*>(widget()))
+    {
+        model_ = new RowModel;
+        model_->setParent(view_);
+        delegate_ = new RowDelegate(view_);
+        delegate_->setParent(view_);
+        view_->setModel(model_);
+        view_->setItemDelegate(delegate_);
+        // The component keeps the selection; the view only draws it.
+        view_->setSelectionMode(QAbstractItemView::NoSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setUniformItemSizes(true);
+        view_->setTextElideMode(Qt::ElideNone);
+        view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        view_->setDragEnabled(false);
+        watch(view_->viewport());
+    }
+
+protected:
+    QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+    void showSelection() override { view_->viewport()->update(); }
+    void showItemIndex() override { view_->viewport()->update(); }
+
+    // The row at a point of the viewport; -1 below the last one.
+    int rowAt(const QMouseEvent* e) const
+    {
+        return view_->indexAt(e->position().toPoint()).row();
+    }
+
+    QListView* view_;
+    RowModel* model_;
+    RowDelegate* delegate_;
+};
+
+// The path from "/" to the current folder and its subfolders, indented by level, each with a
+// folder picture. A click moves the highlight; a double-click or Enter opens the folder.
+class QtFolderListPeer : public QtRowsPeer {
+public:
+    QtFolderListPeer(TDirectoryListBox& list, QWidget* parent)
+        : QtRowsPeer(list, parent), list_(list)
+    {
+        model_->count = [this] { return list_.Count(); };
+        model_->text = [this](int i) { return qtext::toQt(list_.Item(i)); };
+        model_->icon = [this](int i) {
+            const QStyle* s = view_->style();
+            return s->standardIcon(i <= currentRow() ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon);
+        };
+        model_->rowSize = [this] {
+            return QSize(std::max(list_.HorizontalExtent(), view_->viewport()->width()), rowHeight);
+        };
+        delegate_->selected = [this](int i) { return i == list_.ItemIndex(); };
+        delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
+        delegate_->indent = [this](int i) { return list_.ItemLevel(i) * indentStep; };
+        view_->setResizeMode(QListView::Adjust);
+        // The count handler measures the entries in the list's own font.
+        list_.Measurer = [this](const std::string& text) {
+            return QFontMetrics(view_->font()).horizontalAdvance(qtext::toQt(text));
+        };
+    }
+    ~QtFolderListPeer() override { list_.Measurer = nullptr; }
+
+protected:
+    void showItems() override
+    {
+        model_->resetRows();
+        showItemIndex();
+    }
+    void showItemIndex() override
+    {
+        QtRowsPeer::showItemIndex();
+        if (list_.ItemIndex() >= 0)
+            view_->scrollTo(model_->index(list_.ItemIndex()));
+    }
+    // The horizontal extent.
+    void showState() override { view_->doItemsLayout(); }
+
+    bool mousePress(QWidget*, QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return false;
+        const int row = rowAt(e);
+        if (row < 0)
+            focusByMouse();
+        else
+            list_.userHighlight(row);
+        return true;
+    }
+    bool mouseDoubleClick(QWidget*, QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return false;
+        if (const int row = rowAt(e); row >= 0)
+            list_.userOpen(row);
+        return true;
+    }
+    bool keyPress(QWidget* target, QKeyEvent* e) override
+    {
+        const int last = list_.Count() - 1;
+        const int cur = list_.ItemIndex();
+        const int page = std::max(1, view_->viewport()->height() / rowHeight - 1);
+        switch (e->key()) {
+        case Qt::Key_Up:
+            list_.userHighlight(std::max(0, cur - 1));
+            return true;
+        case Qt::Key_Down:
+            list_.userHighlight(std::min(last, cur + 1));
+            return true;
+        case Qt::Key_Home:
+            list_.userHighlight(0);
+            return true;
+        case Qt::Key_End:
+            list_.userHighlight(last);
+            return true;
+        case Qt::Key_PageUp:
+            list_.userHighlight(std::max(0, cur - page));
+            return true;
+        case Qt::Key_PageDown:
+            list_.userHighlight(std::min(last, cur + page));
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (keyReachesControl(list_, '\r'))
+                list_.userOpen(list_.ItemIndex());
+            return true;
+        default:
+            return QtRowsPeer::keyPress(target, e);
+        }
+    }
+
+private:
+    static constexpr int rowHeight = 16;
+    static constexpr int indentStep = 10;
+
+    // The current folder: the last entry of the path down to it.
+    int currentRow() const
+    {
+        for (int i = 0; i < list_.Count(); ++i)
+            if (list_.ItemIsCurrent(i))
+                return i;
+        return -1;
+    }
+
+    TDirectoryListBox& list_;
+};
+
+// The files of the folder. The model reads the component's entries directly, so a reading
+// costs one reset however many entries there are, and only the rows in sight are drawn.
+class QtFileListPeer : public QtRowsPeer {
+public:
+    QtFileListPeer(TFileListBox& list, QWidget* parent) : QtRowsPeer(list, parent), list_(list)
+    {
+        model_->count = [this] { return list_.Count(); };
+        model_->text = [this](int i) { return qtext::toQt(list_.Items()[std::size_t(i)]); };
+        model_->rowSize = [this] { return QSize(1, list_.ItemHeight()); };
+        delegate_->selected = [this](int i) { return list_.Selected(i); };
+        delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
+        // The user's scrolling moves the component's top row.
+        // (The scroll bars keep their signals: the view scrolls by them.)
+        connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+            if (!showingState())
+                list_.SetTopIndex(v);
+        });
+    }
+
+protected:
+    void showLook() override
+    {
+        QtRowsPeer::showLook();
+        // Rows follow the font's height.
+        if (rowHeight_ != list_.ItemHeight()) {
+            rowHeight_ = list_.ItemHeight();
+            model_->resetRows();
+            showState();
+        }
+    }
+    void showItems() override
+    {
+        model_->resetRows();
+        showState();
+    }
+    void showItem(int i) override
+    {
+        if (i >= 0 && i < list_.Count())
+            model_->rowChanged(i);
+    }
+    // The top row and the selection mode.
+    void showState() override
+    {
+        view_->verticalScrollBar()->setValue(list_.TopIndex());
+        view_->viewport()->update();
+    }
+
+    bool mousePress(QWidget*, QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return false;
+        const int row = rowAt(e);
+        if (row < 0)
+            focusByMouse();
+        else
+            list_.userSelect(row, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
+        return true;
+    }
+    bool mouseDoubleClick(QWidget*, QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return false;
+        const int row = rowAt(e);
+        if (row >= 0)
+            list_.userSelect(row, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
+        list_.userDblClick();
+        return true;
+    }
+    bool keyPress(QWidget* target, QKeyEvent* e) override
+    {
+        TListKey key;
+        switch (e->key()) {
+        case Qt::Key_Up:
+            key = TListKey::Up;
+            break;
+        case Qt::Key_Down:
+            key = TListKey::Down;
+            break;
+        case Qt::Key_Home:
+            key = TListKey::Home;
+            break;
+        case Qt::Key_End:
+            key = TListKey::End;
+            break;
+        case Qt::Key_PageUp:
+            key = TListKey::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            key = TListKey::PageDown;
+            break;
+        default:
+            return QtRowsPeer::keyPress(target, e);
+        }
+        list_.userKeyNav(key, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
+        return true;
+    }
+
+private:
+    TFileListBox& list_;
+    int rowHeight_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<QtPeer> makeFolderListPeer(TDirectoryListBox& list, QWidget* parent)
+{
+    return std::make_unique<QtFolderListPeer>(list, parent);
+}
+
+std::unique_ptr<QtPeer> makeFileListPeer(TFileListBox& list, QWidget* parent)
+{
+    return std::make_unique<QtFileListPeer>(list, parent);
+}

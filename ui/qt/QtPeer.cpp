@@ -1,0 +1,365 @@
+#include "ui/qt/QtPeer.h"
+
+#include <algorithm>
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+#include "ui/qt/QtLook.h"
+#include "ui/qt/QtMenuPeer.h"
+#include "ui/qt/QtText.h"
+
+namespace {
+
+// Blocks the signals of the peer's objects for as long as it lives, and restores them after.
+class Blocker {
+public:
+    explicit Blocker(const std::vector<QPointer<QObject>>& objects)
+    {
+        for (const QPointer<QObject>& o : objects)
+            if (o)
+                saved_.emplace_back(o, o->blockSignals(true));
+    }
+    ~Blocker()
+    {
+        // Showing the state may have deleted some of them (items shown anew).
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            if (it->first)
+                it->first->blockSignals(it->second);
+    }
+    Blocker(const Blocker&) = delete;
+    Blocker& operator=(const Blocker&) = delete;
+
+private:
+    std::vector<std::pair<QPointer<QObject>, bool>> saved_;
+};
+
+bool isTabKey(const QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+}
+
+bool isCtrlTab(const QKeyEvent* e)
+{
+    return (e->modifiers() & Qt::ControlModifier) &&
+           (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab);
+}
+
+} // namespace
+
+QtPeer::QtPeer(TControl& control, QWidget* widget) : control_(control), widget_(widget)
+{
+    blocked_.push_back(widget_);
+    watch(widget_);
+}
+
+QtPeer::~QtPeer() = default;
+
+QtPeer* QtPeer::of(const TControl* c)
+{
+    return c ? dynamic_cast<QtPeer*>(c->Peer()) : nullptr;
+}
+
+void QtPeer::changed(Aspect what, int index)
+{
+    Blocker quiet(blocked_);
+    ++depth_;
+    show(what, index);
+    --depth_;
+}
+
+void QtPeer::show(Aspect what, int index)
+{
+    switch (what) {
+    case Aspect::All:
+        showBounds();
+        showVisible();
+        showLook();
+        showText();
+        showItems();
+        showItemIndex();
+        showState();
+        showSelection();
+        break;
+    case Aspect::Bounds:
+        showBounds();
+        break;
+    case Aspect::Text:
+        showText();
+        showLook();
+        break;
+    case Aspect::Items:
+        showItems();
+        break;
+    case Aspect::Item:
+        showItem(index);
+        break;
+    case Aspect::Selection:
+        showSelection();
+        break;
+    case Aspect::ItemIndex:
+        showItemIndex();
+        break;
+    case Aspect::State:
+        showState();
+        break;
+    case Aspect::Visible:
+        showVisible();
+        break;
+    case Aspect::Focus:
+        break;
+    }
+}
+
+void QtPeer::showBounds()
+{
+    if (QtPeer* parent = of(control_.Parent()); parent && parent->placeChild(control_, widget_))
+        return;
+    if (control_.Align() != TAlign::alNone) {
+        if (QtPeer* parent = of(control_.Parent()))
+            parent->placeAlignedChildren();
+        return;
+    }
+    // A width or height below zero shows as nothing.
+    widget_->setGeometry(control_.Left(), control_.Top(), std::max(0, control_.Width()),
+                         std::max(0, control_.Height()));
+}
+
+void QtPeer::placeAlignedChildren()
+{
+    auto* self = dynamic_cast<TWinControl*>(&control_);
+    if (!self)
+        return;
+    const QWidget* area = childArea();
+    const int width = area->width();
+    int top = 0;
+    int bottom = area->height();
+    std::vector<QtPeer*> clients;
+    for (TControl* c : self->Controls()) {
+        QtPeer* p = of(c);
+        if (!p || c->Align() == TAlign::alNone || !c->Visible())
+            continue;
+        const int h = std::max(0, c->Height());
+        switch (c->Align()) {
+        case TAlign::alTop:
+            p->widget()->setGeometry(0, top, width, h);
+            top += h;
+            break;
+        case TAlign::alBottom:
+            bottom -= h;
+            p->widget()->setGeometry(0, bottom, width, h);
+            break;
+        case TAlign::alClient:
+            clients.push_back(p);
+            break;
+        case TAlign::alNone:
+            break;
+        }
+    }
+    for (QtPeer* p : clients)
+        p->widget()->setGeometry(0, top, width, std::max(0, bottom - top));
+}
+
+void QtPeer::showVisible()
+{
+    const TWinControl* parent = control_.Parent();
+    const bool visible = control_.Visible() && (!parent || parent->ChildShowing(&control_));
+    widget_->setVisible(visible);
+    if (control_.Align() != TAlign::alNone)
+        showBounds();
+}
+
+void QtPeer::showLook()
+{
+    widget_->setEnabled(control_.Enabled());
+    widget_->setFont(qlook::toQFont(control_.Font()));
+    qlook::applyColors(*widget_, control_.Color(), control_.Font().Color, colorRole());
+    widget_->setToolTip(control_.ShowHint() ? qtext::toQt(control_.Hint()) : QString());
+    if (control_.Cursor() == TCursor::crHandPoint)
+        widget_->setCursor(Qt::PointingHandCursor);
+    else
+        widget_->unsetCursor();
+    const std::string name = labelName_.empty() ? accessibleCaption() : labelName_;
+    widget_->setAccessibleName(qtext::toQt(name));
+}
+
+std::string QtPeer::accessibleCaption() const
+{
+    std::string name = qtext::stripMnemonic(control_.Caption());
+    if (name.empty())
+        name = control_.Hint();
+    if (name.empty())
+        name = control_.Name;
+    return name;
+}
+
+void QtPeer::setLabelName(const std::string& caption)
+{
+    labelName_ = qtext::stripMnemonic(caption);
+    widget_->setAccessibleName(qtext::toQt(labelName_));
+}
+
+void QtPeer::alsoBlock(QObject* o)
+{
+    blocked_.erase(std::remove_if(blocked_.begin(), blocked_.end(),
+                                  [](const QPointer<QObject>& p) { return p.isNull(); }),
+                   blocked_.end());
+    blocked_.push_back(o);
+}
+
+void QtPeer::watch(QWidget* w)
+{
+    w->setFocusPolicy(Qt::NoFocus);
+    w->installEventFilter(this);
+}
+
+bool QtPeer::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target)
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        return mousePress(target, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonDblClick:
+        return mouseDoubleClick(target, static_cast<QMouseEvent*>(e));
+    case QEvent::KeyPress:
+        return keyPress(target, static_cast<QKeyEvent*>(e));
+    case QEvent::Shortcut:
+        return shortcut(target);
+    case QEvent::ContextMenu:
+        if (!control_.PopupMenu)
+            return false;
+        showPopupMenu(*control_.PopupMenu, static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    case QEvent::Resize:
+        if (target == childArea())
+            placeAlignedChildren();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool QtPeer::mousePress(QWidget*, QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        focusByMouse();
+    return false;
+}
+
+bool QtPeer::mouseDoubleClick(QWidget* target, QMouseEvent* e)
+{
+    // The second press of a double click moves the focus like the first.
+    return mousePress(target, e);
+}
+
+void QtPeer::focusByMouse()
+{
+    auto* w = dynamic_cast<TWinControl*>(&control_);
+    if (!w || !w->CanFocus())
+        return;
+    if (TForm* f = form())
+        f->userFocus(w);
+}
+
+bool QtPeer::ctrlTab(bool backward)
+{
+    (void)backward;
+    return false;
+}
+
+bool QtPeer::keyPress(QWidget*, QKeyEvent* e)
+{
+    TForm* f = form();
+    if (isTabKey(e)) {
+        if (f)
+            f->userTab(e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    if (isCtrlTab(e)) {
+        const bool backward = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        for (const TControl* c = &control_; c; c = c->Parent())
+            if (QtPeer* p = of(c); p && p->ctrlTab(backward))
+                return true;
+        return true;
+    }
+    if (!dynamic_cast<TWinControl*>(&control_))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        enterKey();
+        return true;
+    case Qt::Key_Escape:
+        escapeKey();
+        return true;
+    default:
+        break;
+    }
+    const QString text = e->text();
+    if ((e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || text.size() != 1)
+        return false;
+    const char16_t ch = text[0].unicode();
+    if (ch < 0x20 || ch >= 0x7F)
+        return false;
+    static_cast<TWinControl&>(control_).userKey(char(ch));
+    return true;
+}
+
+void QtPeer::enterKey()
+{
+    auto& self = static_cast<TWinControl&>(control_);
+    if (!keyReachesControl(self, '\r'))
+        return;
+    // A focused button is the one Enter presses.
+    if (auto* button = dynamic_cast<TButton*>(&self)) {
+        if (button->IsEnabledChain())
+            button->Click();
+        return;
+    }
+    if (TForm* f = form())
+        f->userEnter();
+}
+
+void QtPeer::escapeKey()
+{
+    auto& self = static_cast<TWinControl&>(control_);
+    if (!keyReachesControl(self, '\x1b'))
+        return;
+    TForm* f = form();
+    if (!f)
+        return;
+    for (TControl* c : f->AllControls())
+        if (auto* b = dynamic_cast<TButton*>(c))
+            if (b->Cancel() && b->IsEnabledChain() && b->IsShowing()) {
+                b->Click();
+                return;
+            }
+}
+
+bool keyReachesControl(TWinControl& control, char key)
+{
+    if (!control.IsEnabledChain())
+        return false;
+    bool through = true;
+    // userKey does not tell whether OnKeyPress swallowed the key: a wrapper around the
+    // handler sees what it left of it. A handler that fails swallows it.
+    const TKeyPressEvent handler = control.OnKeyPress;
+    if (handler)
+        control.OnKeyPress = [&](TObject* sender, char& k) {
+            through = false;
+            handler(sender, k);
+            through = k != 0;
+        };
+    control.userKey(key);
+    if (handler)
+        control.OnKeyPress = handler;
+    return through;
+}

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+#include "ui/qt/QtPeer.h"
+#include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtText.h"
+
+namespace {
+
+// A framed group of radio buttons laid out in columns filled top to bottom. The group is one
+// control: the press on any of its buttons moves the focus to the group, the click checks the
+// item through userSelect, and the widgets then show the component's item again.
+class QtRadioGroupPeer : public QtPeer {
+public:
+    QtRadioGroupPeer(TRadioGroup& group, QWidget* parent)
+        : QtPeer(group, new QGroupBox(parent)), group_(group), box_(static_cast<QGroupBox*>(widget()))
+    {
+    }
+
+    QWidget* focusWidget() const override
+    {
+        const int i = group_.ItemIndex();
+        if (i >= 0 && i < int(buttons_.size()))
+            return buttons_[std::size_t(i)];
+        if (buttons_.empty())
+            return box_;
+        return buttons_.front();
+    }
+
+protected:
+    void showText() override { box_->setTitle(qtext::toQt(group_.Caption())); }
+    void showBounds() override
+    {
+        QtPeer::showBounds();
+        placeButtons();
+    }
+    void showItems() override
+    {
+        for (QRadioButton* b : buttons_)
+            delete b;
+        buttons_.clear();
+        const auto& items = group_.Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto* b = new QRadioButton(qtext::toQt(items[i]), box_);
+            b->setAutoExclusive(false);
+            watch(b);
+            alsoBlock(b);
+            connect(b, &QRadioButton::clicked, this, [this, i] { userClicked(int(i)); });
+            b->show();
+            buttons_.push_back(b);
+        }
+        placeButtons();
+        showItemIndex();
+    }
+    void showItemIndex() override
+    {
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            const QSignalBlocker quiet(buttons_[i]);
+            buttons_[i]->setChecked(int(i) == group_.ItemIndex());
+        }
+        // The focus rectangle follows the checked item while the group has the focus.
+        if (group_.Focused() && box_->window()->isActiveWindow())
+            focusWidget()->setFocus(Qt::OtherFocusReason);
+    }
+    bool keyPress(QWidget* target, QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            group_.userArrow(false);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            group_.userArrow(true);
+            return true;
+        default:
+            return QtPeer::keyPress(target, e);
+        }
+    }
+    bool shortcut(QWidget*) override
+    {
+        if (TForm* f = form())
+            f->userFocus(&group_);
+        return true;
+    }
+
+private:
+    void userClicked(int i)
+    {
+        group_.userSelect(i);
+        changed(Aspect::ItemIndex, -1);
+    }
+
+    void placeButtons()
+    {
+        const int rows = group_.ItemRows();
+        if (rows == 0)
+            return;
+        const int columns = std::max(1, group_.Columns());
+        const int top = QFontMetrics(box_->font()).height() + 2;
+        const int rowHeight = std::max(1, (box_->height() - top - 4) / rows);
+        const int columnWidth = std::max(1, (box_->width() - 8) / columns);
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            const int col = group_.ItemColumn(int(i));
+            const int row = group_.ItemRow(int(i));
+            buttons_[i]->setGeometry(8 + col * columnWidth, top + row * rowHeight, columnWidth - 4,
+                                     rowHeight);
+        }
+    }
+
+    TRadioGroup& group_;
+    QGroupBox* box_;
+    std::vector<QRadioButton*> buttons_;
+};
+
+} // namespace
+
+std::unique_ptr<QtPeer> makeRadioGroupPeer(TRadioGroup& group, QWidget* parent)
+{
+    return std::make_unique<QtRadioGroupPeer>(group, parent);
+}
