@@ -65,7 +65,9 @@ private:
     // Some names in upper and mixed case, so the order really has to ignore case.
     static std::string nameOf(int i)
     {
-        const char* shape = i % 10 == 0 ? "FILE-%06d.TXT" : i % 10 == 1 ? "File-%06d.txt" : "file-%06d.txt";
+        const char* shape = i % 10 == 0   ? "FILE-%06d.TXT"
+                            : i % 10 == 1 ? "File-%06d.txt"
+                                          : "file-%06d.txt";
         char buf[32];
         std::snprintf(buf, sizeof buf, shape, i);
         return buf;
