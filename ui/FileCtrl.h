@@ -47,6 +47,7 @@ public:
 
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return int(items_.size()); }
+    const std::string& Item(int i) const { return items_[std::size_t(i)]; }
     // Replaces entry i's text where it stands: no sorting, no event. With multiple selection the
     // entry ends up unselected; with single selection the current entry stays selected.
     void SetItem(int i, const std::string& text);
