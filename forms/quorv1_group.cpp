@@ -1,9 +1,152 @@
 // The "Group" page: renames the selected entries to a numbered series.
 
+#include <string>
+#include <vector>
+
 #include "forms/quorv1.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "platform/Utf8.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+constexpr TColor pageGreen = RGB(196, 255, 210);
+constexpr TColor extensionViolet = RGB(244, 220, 248);
+constexpr TColor blueText = RGB(0, 0, 255);
+constexpr TColor greenText = RGB(0, 128, 0);
+
+TFont pageFont()
+{
+    TFont f;
+    f.Name = "MS Sans Serif";
+    f.Height = 11;
+    f.Color = clBlack;
+    return f;
+}
+
+TFont pageFontIn(TColor color)
+{
+    TFont f = pageFont();
+    f.Color = color;
+    return f;
+}
+
+} // namespace
 
 void TForm1::layoutGroup()
 {
+    Group->SetFont(pageFont());
+
+    // The two shapes come first so that they lie behind every control of the page.
+    Shape2 = new TShape(Group);
+    Shape2->Name = "Shape2";
+    Shape2->SetBounds(0, -4, 233, 325);
+    Shape2->SetBrushColor(pageGreen);
+    Shape2->SetPenColor(pageGreen);
+
+    Shape1 = new TShape(Group);
+    Shape1->Name = "Shape1";
+    Shape1->SetBounds(8, 82, 120, 57);
+    Shape1->SetBrushColor(extensionViolet);
+    Shape1->SetPenColor(extensionViolet);
+
+    cbChgGroupFn = new TCheckBox(Group);
+    cbChgGroupFn->Name = "cbChgGroupFn";
+    cbChgGroupFn->SetBounds(16, 6, 105, 17);
+    cbChgGroupFn->SetCaption("Change FileName");
+    cbChgGroupFn->SetChecked(true);
+    cbChgGroupFn->SetColor(pageGreen);
+    cbChgGroupFn->SetFont(pageFontIn(blueText));
+    cbChgGroupFn->SetTabOrder(14);
+    cbChgGroupFn->OnClick = handler(this, &TForm1::cbChgGroupFnClick);
+
+    sAddinFront = new TEdit(Group);
+    sAddinFront->Name = "sAddinFront";
+    sAddinFront->SetBounds(6, 54, 49, 21);
+    sAddinFront->SetTabOrder(2);
+
+    cbKeepOriName = new TCheckBox(Group);
+    cbKeepOriName->Name = "cbKeepOriName";
+    cbKeepOriName->SetBounds(66, 54, 14, 16);
+    cbKeepOriName->SetChecked(true);
+    cbKeepOriName->SetColor(pageGreen);
+    cbKeepOriName->SetTabOrder(3);
+    cbKeepOriName->OnClick = handler(this, &TForm1::cbKeepOriNameClick);
+
+    sAddinBack = new TEdit(Group);
+    sAddinBack->Name = "sAddinBack";
+    sAddinBack->SetBounds(91, 54, 57, 21);
+    sAddinBack->SetTabOrder(4);
+
+    iStartSeqNumber = new TMaskEdit(Group);
+    iStartSeqNumber->Name = "iStartSeqNumber";
+    iStartSeqNumber->SetBounds(148, 54, 38, 21);
+    iStartSeqNumber->SetEditMask("99999;1; ");
+    iStartSeqNumber->SetMaxLength(5);
+    iStartSeqNumber->SetText("1    ");
+    iStartSeqNumber->SetTabOrder(5);
+
+    sAddinSeqBack = new TEdit(Group);
+    sAddinSeqBack->Name = "sAddinSeqBack";
+    sAddinSeqBack->SetBounds(186, 54, 41, 21);
+    sAddinSeqBack->SetTabOrder(10);
+
+    cbLeading0 = new TCheckBox(Group);
+    cbLeading0->Name = "cbLeading0";
+    cbLeading0->SetBounds(139, 81, 71, 17);
+    cbLeading0->SetCaption("Leading 0");
+    cbLeading0->SetColor(pageGreen);
+    cbLeading0->SetTabOrder(6);
+    cbLeading0->OnClick = handler(this, &TForm1::cbLeading0Click);
+
+    iSeqLen = new TMaskEdit(Group);
+    iSeqLen->Name = "iSeqLen";
+    iSeqLen->SetBounds(138, 101, 17, 21);
+    iSeqLen->SetEditMask("9;1; ");
+    iSeqLen->SetMaxLength(1);
+    iSeqLen->SetText(" ");
+    iSeqLen->SetEnabled(false);
+    iSeqLen->SetTabOrder(7);
+
+    cbChgGroupExt = new TCheckBox(Group);
+    cbChgGroupExt->Name = "cbChgGroupExt";
+    cbChgGroupExt->SetBounds(14, 89, 97, 17);
+    cbChgGroupExt->SetCaption("Change FileExt");
+    cbChgGroupExt->SetColor(extensionViolet);
+    cbChgGroupExt->SetFont(pageFontIn(blueText));
+    cbChgGroupExt->SetTabOrder(9);
+    cbChgGroupExt->OnClick = handler(this, &TForm1::cbChgGroupExtClick);
+
+    sChgGroupExt = new TEdit(Group);
+    sChgGroupExt->Name = "sChgGroupExt";
+    sChgGroupExt->SetBounds(14, 105, 73, 21);
+    sChgGroupExt->SetEnabled(false);
+    sChgGroupExt->SetTabOrder(8);
+
+    btnGroupRename = new TButton(Group);
+    btnGroupRename->Name = "btnGroupRename";
+    btnGroupRename->SetBounds(8, 159, 65, 33);
+    btnGroupRename->SetCaption("&Rename");
+    btnGroupRename->SetFont(pageFontIn(greenText));
+    btnGroupRename->SetTabOrder(1);
+    btnGroupRename->OnClick = handler(this, &TForm1::btnGroupRenameClick);
+
+    // Kept for a file picker the page never got: it stays disabled and does nothing.
+    Button6 = new TButton(Group);
+    Button6->Name = "Button6";
+    Button6->SetBounds(8, 200, 65, 33);
+    Button6->SetCaption("&Select...");
+    Button6->SetEnabled(false);
+    Button6->SetTabOrder(17);
+
+    // The green panel frames "&All" and "&None", so it is made before them and lies behind.
+    Panel1 = new TPanel(Group);
+    Panel1->Name = "Panel1";
+    Panel1->SetBounds(90, 153, 53, 82);
+    Panel1->SetColor(greenText);
+    Panel1->SetTabOrder(11);
+
     Button2 = new TButton(Group);
     Button2->Name = "Button2";
     Button2->SetBounds(99, 162, 35, 27);
@@ -22,12 +165,187 @@ void TForm1::layoutGroup()
     CheckBox1->Name = "CheckBox1";
     CheckBox1->SetBounds(11, 253, 118, 18);
     CheckBox1->SetCaption("One by One Select");
+    CheckBox1->SetColor(pageGreen);
     CheckBox1->SetTabOrder(0);
     CheckBox1->OnClick = handler(this, &TForm1::CheckBox1Click);
+
+    // The titles stand above the name's fields from left to right in the order their texts
+    // are joined; the length's two lines stand to the right of its field.
+    struct TitleRow {
+        TLabel** label;
+        const char* name;
+        const char* caption;
+        int left, top, width;
+        TWinControl* field;
+    };
+    const TitleRow titles[] = {
+        {&Label12, "Label12", "Prefix", 6, 38, 26, sAddinFront},
+        {&Label16, "Label16", "Keep", 56, 28, 24, cbKeepOriName},
+        {&Label17, "Label17", "Original", 56, 39, 37, cbKeepOriName},
+        {&Label13, "Label13", "Suffix", 102, 38, 26, sAddinBack},
+        {&Label14, "Label14", "Start Seq.", 147, 25, 48, iStartSeqNumber},
+        {&Label19, "Label19", "Number", 147, 36, 37, iStartSeqNumber},
+        {&Label18, "Label18", "Suffix", 198, 38, 26, sAddinSeqBack},
+        {&Label15, "Label15", "Seq. Number", 158, 97, 61, iSeqLen},
+        {&Label20, "Label20", "Length", 159, 110, 33, iSeqLen},
+    };
+    for (const TitleRow& row : titles) {
+        auto* label = new TLabel(Group);
+        label->Name = row.name;
+        label->SetBounds(row.left, row.top, row.width, 13);
+        label->SetCaption(row.caption);
+        label->SetColor(pageGreen);
+        label->SetFocusControl(row.field);
+        *row.label = label;
+    }
 }
 
-void TForm1::btnGroupRenameClick(TObject*) {}
+// The box only chooses the shape of the names at the next run; the fields stay as they are.
 void TForm1::cbChgGroupFnClick(TObject*) {}
-void TForm1::cbKeepOriNameClick(TObject*) {}
-void TForm1::cbLeading0Click(TObject*) {}
-void TForm1::cbChgGroupExtClick(TObject*) {}
+
+void TForm1::cbKeepOriNameClick(TObject*)
+{
+    if (cbKeepOriName->Checked()) {
+        sAddinBack->SetEnabled(true);
+        return;
+    }
+    sAddinBack->SetText("");
+    sAddinBack->SetEnabled(false);
+}
+
+void TForm1::cbLeading0Click(TObject*)
+{
+    if (cbLeading0->Checked()) {
+        iSeqLen->SetText("2");
+        iSeqLen->SetEnabled(true);
+        return;
+    }
+    iSeqLen->SetText("");
+    iSeqLen->SetEnabled(false);
+}
+
+// Every click starts the new extension afresh.
+void TForm1::cbChgGroupExtClick(TObject*)
+{
+    sChgGroupExt->SetText("");
+    sChgGroupExt->SetEnabled(cbChgGroupExt->Checked());
+}
+
+namespace {
+
+constexpr std::size_t maxPart = 255;
+constexpr std::size_t maxListedFailures = 10;
+
+// What every name of one run is built from, read from the page when the run starts.
+struct TGroupShape {
+    bool changeName;
+    bool keepName;
+    bool changeExt;
+    std::string prefix;
+    std::string suffix;
+    std::string numberSuffix;
+    std::string newExt;
+};
+
+std::string groupName(const TGroupShape& shape, const std::string& entry,
+                      const std::string& number)
+{
+    const TNameSplit split = SplitGroupName(entry);
+    const std::string& ext = shape.changeExt ? shape.newExt : split.Ext;
+    if (!shape.changeName)
+        return split.Stem + ext;
+    if (shape.keepName)
+        return shape.prefix + split.Stem + shape.suffix + number + shape.numberSuffix + ext;
+    return shape.prefix + number + shape.numberSuffix + ext;
+}
+
+// The extension holds at most 255 bytes with its dot, and is never cut inside a character.
+std::string newExtension(const std::string& typed)
+{
+    const std::string ext = "." + typed;
+    return ext.substr(0, Utf8PrefixLength(ext, 0, maxPart));
+}
+
+std::string withoutLineBreak(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+// The moves the file system refused, told to the user in one box after the run: the first
+// few by name, the rest as a count, so a large run cannot make the box endless.
+class TFailedMoves {
+public:
+    void Add(const std::string& oldName, const std::string& newName, DWORD error)
+    {
+        ++count_;
+        if (lines_.size() < maxListedFailures)
+            lines_.push_back(oldName + " -> " + newName + ": " +
+                             withoutLineBreak(SystemErrorText(error)));
+    }
+    bool Empty() const { return count_ == 0; }
+    std::string Message() const
+    {
+        std::string text = "Some files could not be renamed:";
+        for (const std::string& line : lines_)
+            text += "\n" + line;
+        if (count_ > lines_.size())
+            text += "\n... and " + std::to_string(count_ - lines_.size()) + " more";
+        return text;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t count_ = 0;
+};
+
+} // namespace
+
+void TForm1::btnGroupRenameClick(TObject*)
+{
+    if (!cbChgGroupExt->Checked() && !cbChgGroupFn->Checked()) {
+        ShowMessage("No Change Filename and/or File Extension!");
+        return;
+    }
+    // The masked field reads five blanks when no digit has been typed.
+    if (iStartSeqNumber->Text() == "     ") {
+        ShowMessage("Please Input Start Seq. Number");
+        return;
+    }
+    if (cbLeading0->Checked()) {
+        const int length = CStrToInt(iSeqLen->Text());
+        if (length < 1 || length > 5) {
+            ShowMessage("Seq. Number Length out of Range!");
+            return;
+        }
+    }
+
+    int counter = CStrToInt(iStartSeqNumber->Text());
+    const std::string padded = Sprintf("%%0%dd", CStrToInt(iSeqLen->Text()));
+    const bool leadingZeros = cbLeading0->Checked();
+    TGroupShape shape{cbChgGroupFn->Checked(), cbKeepOriName->Checked(), cbChgGroupExt->Checked(),
+                      sAddinFront->Text(),     sAddinBack->Text(),      sAddinSeqBack->Text(),
+                      ""};
+    if (shape.changeExt)
+        shape.newExt = newExtension(sChgGroupExt->Text());
+
+    TFailedMoves failures;
+    for (int i = 0; i < FileListBox1->Count(); ++i) {
+        if (!FileListBox1->Selected(i))
+            continue;
+        const std::string number =
+            leadingZeros ? Sprintf(padded.c_str(), counter) : Sprintf("%d", counter);
+        const std::string oldName = FileListBox1->Items()[std::size_t(i)];
+        const std::string newName = groupName(shape, oldName, number);
+        // A refused move leaves the entry on the name still on disk, and selected, so the
+        // user can correct the settings and run again; the numbers stay tied to list order.
+        if (MoveFileA(oldName, newName))
+            FileListBox1->SetItem(i, newName);
+        else
+            failures.Add(oldName, newName, GetLastError());
+        ++counter;
+    }
+    if (!failures.Empty())
+        ShowMessage(failures.Message());
+}

@@ -1,0 +1,538 @@
+// The "Group" page on real folders: numbered names, the checks before a run, moves the file
+// system refuses, and the option boxes.
+
+#include <unistd.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "forms/quorv1.h"
+
+namespace {
+
+const std::string alreadyExists = "Cannot create a file when that file already exists.";
+
+// How a test sets the page; every field is set the way a user would, through clicks and keys.
+// Texts of the masked start number are typed position by position: a blank skips a position.
+struct GroupSettings {
+    bool changeName = true;
+    bool keepName = true;
+    std::string prefix;
+    std::string suffix;
+    std::string start = "1";
+    std::string numberSuffix;
+    bool leadingZeros = false;
+    std::optional<std::string> length; // typed over the "2" that ticking "Leading 0" puts there
+    std::optional<std::string> newExt; // ticks "Change FileExt" and types this
+};
+
+class GroupRename : public AppFixture {
+protected:
+    // The files exist before the window is first shown, since the list reads its folder then.
+    void Open(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+            folder.AddFile(name, "content of " + name);
+        app.CreateForm(Form1);
+        Form1->Show();
+        Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+        ASSERT_TRUE(Form1->FileListBox1->MultiSelect());
+    }
+
+    TFileListBox* List() const { return Form1->FileListBox1; }
+
+    // Ctrl+click on each entry, which adds it to the selection.
+    void Select(const std::vector<int>& entries) const
+    {
+        for (int i : entries)
+            List()->userSelect(i, false, true);
+    }
+
+    static void SetBox(TCheckBox* box, bool ticked)
+    {
+        if (box->Checked() != ticked)
+            box->userClick();
+    }
+
+    // A click into the field selects its text, so the typing replaces it.
+    static void Type(TCustomEdit* field, const std::string& text)
+    {
+        field->userClick();
+        field->userType("\b");
+        field->userType(text);
+    }
+
+    static void TypeMasked(TMaskEdit* field, const std::string& text)
+    {
+        field->userClick();
+        field->userType("\b");
+        for (std::size_t p = 0; p < text.size(); ++p) {
+            if (text[p] == ' ')
+                continue;
+            field->userSetSelection(int(p), 0);
+            field->userType(std::string(1, text[p]));
+        }
+    }
+
+    void Apply(const GroupSettings& s) const
+    {
+        TForm1& f = *Form1;
+        SetBox(f.cbChgGroupFn, s.changeName);
+        SetBox(f.cbKeepOriName, s.keepName);
+        Type(f.sAddinFront, s.prefix);
+        if (s.keepName)
+            Type(f.sAddinBack, s.suffix);
+        TypeMasked(f.iStartSeqNumber, s.start);
+        Type(f.sAddinSeqBack, s.numberSuffix);
+        SetBox(f.cbLeading0, s.leadingZeros);
+        if (s.leadingZeros && s.length)
+            TypeMasked(f.iSeqLen, *s.length);
+        SetBox(f.cbChgGroupExt, s.newExt.has_value());
+        if (s.newExt)
+            Type(f.sChgGroupExt, *s.newExt);
+    }
+
+    void Run() const { Form1->btnGroupRename->userClick(); }
+
+    std::vector<int> SelectedEntries() const
+    {
+        std::vector<int> out;
+        for (int i = 0; i < List()->Count(); ++i)
+            if (List()->Selected(i))
+                out.push_back(i);
+        return out;
+    }
+
+    TempFolder folder;
+};
+
+// ---- Names of a run
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> files; // sorted as the list shows them
+    std::vector<int> selected;
+    GroupSettings settings;
+    std::vector<std::string> entries; // the list afterwards
+    std::vector<std::string> disk;    // the folder afterwards, sorted bytewise
+};
+
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::vector<std::string> exampleFiles = {"a.txt", "b.txt", "c.doc", "notes"};
+
+GroupSettings example()
+{
+    GroupSettings s;
+    s.prefix = "x";
+    s.suffix = "-";
+    s.start = "7";
+    s.leadingZeros = true;
+    s.length = "3";
+    return s;
+}
+
+template <class F>
+GroupSettings exampleWith(F change)
+{
+    GroupSettings s = example();
+    change(s);
+    return s;
+}
+
+GroupSettings plain(const std::string& start, const std::string& prefix = "")
+{
+    GroupSettings s;
+    s.keepName = false;
+    s.prefix = prefix;
+    s.start = start;
+    return s;
+}
+
+GroupSettings padded(const std::string& start, const std::string& length)
+{
+    GroupSettings s = plain(start);
+    s.leadingZeros = true;
+    s.length = length;
+    return s;
+}
+
+GroupSettings extensionOnly(const std::string& ext)
+{
+    GroupSettings s;
+    s.changeName = false;
+    s.newExt = ext;
+    return s;
+}
+
+const RunCase runCases[] = {
+    {"WorkedExample", exampleFiles, {0, 2, 3}, example(),
+     {"xa-007.txt", "b.txt", "xc-008.doc", "xnotes-009"},
+     {"b.txt", "xa-007.txt", "xc-008.doc", "xnotes-009"}},
+    {"KeepBoxUnticked", exampleFiles, {0, 2, 3},
+     exampleWith([](GroupSettings& s) { s.keepName = false; }),
+     {"x007.txt", "b.txt", "x008.doc", "x009"}, {"b.txt", "x007.txt", "x008.doc", "x009"}},
+    {"KeepBoxUntickedNewExtension", exampleFiles, {0, 2, 3},
+     exampleWith([](GroupSettings& s) {
+         s.keepName = false;
+         s.newExt = "bak";
+     }),
+     {"x007.bak", "b.txt", "x008.bak", "x009.bak"}, {"b.txt", "x007.bak", "x008.bak", "x009.bak"}},
+    {"ExtensionOnly", exampleFiles, {0, 2, 3},
+     exampleWith([](GroupSettings& s) {
+         s.changeName = false;
+         s.newExt = "bak";
+     }),
+     {"a.bak", "b.txt", "c.bak", "notes.bak"}, {"a.bak", "b.txt", "c.bak", "notes.bak"}},
+    {"NoLeadingZeros", exampleFiles, {0, 2, 3},
+     exampleWith([](GroupSettings& s) { s.leadingZeros = false; }),
+     {"xa-7.txt", "b.txt", "xc-8.doc", "xnotes-9"}, {"b.txt", "xa-7.txt", "xc-8.doc", "xnotes-9"}},
+    {"Start998", exampleFiles, {0, 2, 3}, exampleWith([](GroupSettings& s) { s.start = "998"; }),
+     {"xa-998.txt", "b.txt", "xc-999.doc", "xnotes-1000"},
+     {"b.txt", "xa-998.txt", "xc-999.doc", "xnotes-1000"}},
+    {"NumberSuffixAfterNumber", exampleFiles, {1},
+     exampleWith([](GroupSettings& s) { s.numberSuffix = "_v"; }),
+     {"a.txt", "xb-007_v.txt", "c.doc", "notes"}, {"a.txt", "c.doc", "notes", "xb-007_v.txt"}},
+    {"EmptyTextsAddNothing", {"a.txt"}, {0}, plain("7"), {"7.txt"}, {"7.txt"}},
+    {"NumberOutgrowsLength", {"a", "b", "c"}, {0, 1, 2}, padded("99", "2"), {"99", "100", "101"},
+     {"100", "101", "99"}},
+    {"StartZero", {"a", "b"}, {0, 1}, padded("0", "3"), {"000", "001"}, {"000", "001"}},
+    {"StartNumberAfterBlanks", {"a"}, {0}, plain(" 12  "), {"12"}, {"12"}},
+    {"StartNumberIsFirstDigitGroup", {"a"}, {0}, plain("1 2  "), {"1"}, {"1"}},
+    {"LengthUnusedWithoutLeadingZeros", {"a"}, {0}, plain("5"), {"5"}, {"5"}},
+    {"LastDotSplits", {"a.b.c"}, {0}, exampleWith([](GroupSettings& s) { s.leadingZeros = false; }),
+     {"xa.b-7.c"}, {"xa.b-7.c"}},
+    {"EmptyNewExtensionIsDotAlone", {"a.txt", "b"}, {0, 1}, extensionOnly(""), {"a.", "b."},
+     {"a", "b"}},
+    {"ChangeNameUntickedIgnoresTexts", {"a.txt"}, {0},
+     [] {
+         GroupSettings s = extensionOnly("md");
+         s.prefix = "x";
+         s.numberSuffix = "y";
+         return s;
+     }(),
+     {"a.md"}, {"a.md"}},
+};
+
+class GroupRunTable : public GroupRename, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(GroupRunTable, RenamesSelectedEntriesInPlace)
+{
+    const RunCase& c = GetParam();
+    Open(c.files);
+    Select(c.selected);
+    Apply(c.settings);
+
+    Run();
+
+    EXPECT_EQ(List()->Items(), c.entries);
+    EXPECT_EQ(folder.Names(), c.disk);
+    EXPECT_TRUE(SelectedEntries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GroupRunTable, ::testing::ValuesIn(runCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GroupRename, RunKeepsFieldsAndContentAndLeavesSinglePageAlone)
+{
+    Open(exampleFiles);
+    Select({0, 2, 3});
+    Apply(example());
+    const std::string nameField = Form1->FileNameEdit->Text();
+
+    Run();
+
+    EXPECT_EQ(folder.Read("xa-007.txt"), "content of a.txt");
+    EXPECT_EQ(folder.Read("xnotes-009"), "content of notes");
+    EXPECT_EQ(Form1->iStartSeqNumber->Text(), "7    ");
+    EXPECT_EQ(Form1->sAddinFront->Text(), "x");
+    EXPECT_EQ(Form1->iSeqLen->Text(), "3");
+    // Replacing entries fires no change event, so the load of the Single page never ran.
+    EXPECT_EQ(Form1->FileNameEdit->Text(), nameField);
+}
+
+TEST_F(GroupRename, SecondRunRenamesNothingUntilEntriesAreSelectedAgain)
+{
+    Open(exampleFiles);
+    Select({0, 2, 3});
+    Apply(example());
+    Run();
+
+    Run();
+    EXPECT_EQ(List()->Items(),
+              (std::vector<std::string>{"xa-007.txt", "b.txt", "xc-008.doc", "xnotes-009"}));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"b.txt", "xa-007.txt", "xc-008.doc", "xnotes-009"}));
+
+    Select({2, 3});
+    Run();
+    EXPECT_EQ(List()->Items(),
+              (std::vector<std::string>{"xa-007.txt", "b.txt", "xxc-008-007.doc", "xxnotes-009-008"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"b.txt", "xa-007.txt", "xxc-008-007.doc",
+                                                        "xxnotes-009-008"}));
+}
+
+// ---- Checks before a run
+
+struct CheckCase {
+    const char* name;
+    GroupSettings settings;
+    const char* message;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+GroupSettings neitherBox()
+{
+    GroupSettings s;
+    s.changeName = false;
+    return s;
+}
+
+const CheckCase checkCases[] = {
+    {"NeitherNameNorExtension", neitherBox(), "No Change Filename and/or File Extension!"},
+    {"NeitherBoxComesBeforeEmptyStart",
+     [] {
+         GroupSettings s = neitherBox();
+         s.start = "";
+         s.leadingZeros = true;
+         s.length = "9";
+         return s;
+     }(),
+     "No Change Filename and/or File Extension!"},
+    {"EmptyStart", plain(""), "Please Input Start Seq. Number"},
+    {"EmptyStartComesBeforeLength", padded("", "0"), "Please Input Start Seq. Number"},
+    {"EmptyStartWithExtensionOnly",
+     [] {
+         GroupSettings s = extensionOnly("bak");
+         s.start = "";
+         return s;
+     }(),
+     "Please Input Start Seq. Number"},
+    {"LengthBlank", padded("1", " "), "Seq. Number Length out of Range!"},
+    {"LengthZero", padded("1", "0"), "Seq. Number Length out of Range!"},
+    {"LengthSix", padded("1", "6"), "Seq. Number Length out of Range!"},
+    {"LengthNine", padded("1", "9"), "Seq. Number Length out of Range!"},
+    {"LengthCheckedWithExtensionOnly",
+     [] {
+         GroupSettings s = extensionOnly("bak");
+         s.leadingZeros = true;
+         s.length = "0";
+         return s;
+     }(),
+     "Seq. Number Length out of Range!"},
+};
+
+class GroupCheckTable : public GroupRename, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(GroupCheckTable, ShowsOneMessageAndRenamesNothing)
+{
+    const CheckCase& c = GetParam();
+    Open(exampleFiles);
+    Select({0, 2});
+    Apply(c.settings);
+
+    host.Expect(c.message);
+    Run();
+
+    EXPECT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(List()->Items(), exampleFiles);
+    EXPECT_EQ(folder.Names(), exampleFiles);
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, GroupCheckTable, ::testing::ValuesIn(checkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GroupRename, ChecksApplyWithNothingSelected)
+{
+    Open(exampleFiles);
+    Apply(plain(""));
+    host.Expect("Please Input Start Seq. Number");
+    Run();
+
+    Apply(plain("1"));
+    Run(); // passes the checks, goes over the list, and says nothing
+    EXPECT_EQ(folder.Names(), exampleFiles);
+}
+
+// ---- Moves the file system refuses
+
+TEST_F(GroupRename, TakenNameKeepsFileAndEntryAndRunGoesOn)
+{
+    Open({"a.txt", "b.txt", "c.txt", "x2.txt"});
+    Select({0, 1, 2});
+    Apply(plain("1", "x"));
+
+    host.Expect("Some files could not be renamed:\nb.txt -> x2.txt: " + alreadyExists);
+    Run();
+
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"x1.txt", "b.txt", "x3.txt", "x2.txt"}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{1}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"b.txt", "x1.txt", "x2.txt", "x3.txt"}));
+    EXPECT_EQ(folder.Read("b.txt"), "content of b.txt");
+    EXPECT_EQ(folder.Read("x2.txt"), "content of x2.txt");
+}
+
+TEST_F(GroupRename, SecondEntryToTheSameNameFails)
+{
+    Open({"a.doc", "a.txt"});
+    Select({0, 1});
+    Apply(extensionOnly("bak"));
+
+    host.Expect("Some files could not be renamed:\na.txt -> a.bak: " + alreadyExists);
+    Run();
+
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a.bak", "a.txt"}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{1}));
+    EXPECT_EQ(folder.Read("a.bak"), "content of a.doc");
+    EXPECT_EQ(folder.Read("a.txt"), "content of a.txt");
+}
+
+TEST_F(GroupRename, EachFailureNamesItsOwnReason)
+{
+    Open({"a", "b", "c"});
+    Select({0, 1, 2});
+    Apply(plain("1", "n"));
+    ASSERT_EQ(::unlink((folder / "a").c_str()), 0); // gone since the list was read
+    folder.AddFile("n3");
+
+    host.Expect("Some files could not be renamed:\n"
+                "a -> n1: The system cannot find the file specified.\n"
+                "c -> n3: " + alreadyExists);
+    Run();
+
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a", "n2", "c"}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"c", "n2", "n3"}));
+}
+
+TEST_F(GroupRename, MoreThanTenFailuresAreCounted)
+{
+    std::vector<std::string> files;
+    for (int i = 1; i <= 13; ++i)
+        files.push_back(i < 10 ? "a.e0" + std::to_string(i) : "a.e" + std::to_string(i));
+    Open(files);
+    Form1->Button2->userClick(); // "&All"
+    Apply(extensionOnly("bak"));
+
+    std::string expected = "Some files could not be renamed:";
+    for (int i = 1; i <= 10; ++i)
+        expected += "\n" + files[std::size_t(i)] + " -> a.bak: " + alreadyExists;
+    expected += "\n... and 2 more";
+    host.Expect(expected);
+    Run();
+
+    EXPECT_EQ(List()->Items()[0], "a.bak");
+    EXPECT_EQ(SelectedEntries().size(), 12u);
+    EXPECT_EQ(folder.Names().size(), 13u);
+}
+
+// ---- The option boxes
+
+TEST_F(GroupRename, StartStateOfThePage)
+{
+    Open({});
+    const TForm1& f = *Form1;
+    EXPECT_TRUE(f.cbChgGroupFn->Checked());
+    EXPECT_TRUE(f.cbKeepOriName->Checked());
+    EXPECT_TRUE(f.sAddinBack->Enabled());
+    EXPECT_EQ(f.iStartSeqNumber->Text(), "1    ");
+    EXPECT_FALSE(f.cbLeading0->Checked());
+    EXPECT_EQ(f.iSeqLen->Text(), " ");
+    EXPECT_FALSE(f.iSeqLen->Enabled());
+    EXPECT_FALSE(f.cbChgGroupExt->Checked());
+    EXPECT_EQ(f.sChgGroupExt->Text(), "");
+    EXPECT_FALSE(f.sChgGroupExt->Enabled());
+    EXPECT_FALSE(f.Button6->Enabled());
+
+    // Tab goes through the page's enabled controls by their tab order.
+    std::vector<std::string> order;
+    for (TWinControl* c : f.TabList())
+        if (c->Parent() == f.Group)
+            order.push_back(c->Name);
+    EXPECT_EQ(order, (std::vector<std::string>{"CheckBox1", "btnGroupRename", "sAddinFront",
+                                               "cbKeepOriName", "sAddinBack", "iStartSeqNumber",
+                                               "cbLeading0", "cbChgGroupExt", "sAddinSeqBack",
+                                               "Button3", "Button2", "cbChgGroupFn"}));
+}
+
+TEST_F(GroupRename, KeepBoxEmptiesAndDisablesTheSuffix)
+{
+    Open({});
+    TForm1& f = *Form1;
+    Type(f.sAddinBack, "-");
+
+    f.cbKeepOriName->userClick();
+    EXPECT_EQ(f.sAddinBack->Text(), "");
+    EXPECT_FALSE(f.sAddinBack->Enabled());
+
+    f.cbKeepOriName->userClick();
+    EXPECT_EQ(f.sAddinBack->Text(), "");
+    EXPECT_TRUE(f.sAddinBack->Enabled());
+}
+
+TEST_F(GroupRename, LeadingZerosBoxPutsTwoIntoTheLength)
+{
+    Open({});
+    TForm1& f = *Form1;
+    f.cbLeading0->userClick();
+    EXPECT_EQ(f.iSeqLen->Text(), "2");
+    EXPECT_TRUE(f.iSeqLen->Enabled());
+
+    TypeMasked(f.iSeqLen, "4");
+    EXPECT_EQ(f.iSeqLen->Text(), "4");
+    f.cbLeading0->userClick();
+    EXPECT_EQ(f.iSeqLen->Text(), " ");
+    EXPECT_FALSE(f.iSeqLen->Enabled());
+
+    f.cbLeading0->userClick();
+    EXPECT_EQ(f.iSeqLen->Text(), "2");
+}
+
+TEST_F(GroupRename, ExtensionBoxStartsEveryTickEmpty)
+{
+    Open({});
+    TForm1& f = *Form1;
+    f.cbChgGroupExt->userClick();
+    EXPECT_TRUE(f.sChgGroupExt->Enabled());
+    Type(f.sChgGroupExt, "bak");
+
+    f.cbChgGroupExt->userClick();
+    EXPECT_EQ(f.sChgGroupExt->Text(), "");
+    EXPECT_FALSE(f.sChgGroupExt->Enabled());
+
+    Type(f.sChgGroupExt, "ignored"); // a disabled field takes no typing
+    f.cbChgGroupExt->userClick();
+    EXPECT_EQ(f.sChgGroupExt->Text(), "");
+    EXPECT_TRUE(f.sChgGroupExt->Enabled());
+}
+
+TEST_F(GroupRename, NameBoxLeavesTheNameFieldsAlone)
+{
+    Open({});
+    TForm1& f = *Form1;
+    Type(f.sAddinFront, "x");
+    Type(f.sAddinBack, "-");
+    Type(f.sAddinSeqBack, "y");
+
+    f.cbChgGroupFn->userClick();
+    for (TEdit* field : {f.sAddinFront, f.sAddinBack, f.sAddinSeqBack})
+        EXPECT_TRUE(field->Enabled()) << field->Name;
+    EXPECT_EQ(f.sAddinFront->Text(), "x");
+    EXPECT_EQ(f.sAddinBack->Text(), "-");
+    EXPECT_EQ(f.sAddinSeqBack->Text(), "y");
+}
+
+} // namespace
