@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "platform/Exception.h"
 
@@ -173,6 +172,8 @@ std::string IntToStr(int value)
 
 std::string Sprintf(const char* format, ...)
 {
+    if (!format)
+        return {};
     va_list args;
     va_start(args, format);
     va_list again;
@@ -181,9 +182,8 @@ std::string Sprintf(const char* format, ...)
     va_end(args);
     std::string out;
     if (length > 0) {
-        std::vector<char> buffer(std::size_t(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, again);
-        out.assign(buffer.data(), std::size_t(length));
+        out.resize(std::size_t(length));
+        std::vsnprintf(out.data(), out.size() + 1, format, again);
     }
     va_end(again);
     return out;

@@ -1,3 +1,4 @@
+#include "platform/Failure.h"
 #include "platform/FileTimeValue.h"
 #include "platform/LastError.h"
 #include "platform/Time.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Failure.h"
 #include "platform/LastError.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/Failure.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/NameResolve.h"

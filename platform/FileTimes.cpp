@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "platform/Failure.h"
 #include "platform/FileHandle.h"
 #include "platform/FileTimeValue.h"
 #include "platform/Files.h"

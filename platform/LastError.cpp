@@ -1,4 +1,5 @@
 #include "platform/LastError.h"
+#include "platform/Failure.h"
 
 #include <cerrno>
 

@@ -10,7 +10,3 @@ void SetLastError(DWORD code);
 // comes from no error number).
 DWORD ErrorCodeFromErrno(int err);
 int ErrnoFromErrorCode(DWORD code);
-
-// Records the code for err as the last error; returns FALSE so failures read as one line.
-BOOL FailWithErrno(int err);
-BOOL FailWith(DWORD code);

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/Failure.h"
 #include "platform/FileTimeValue.h"
 #include "platform/LastError.h"
 #include "platform/Time.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/NameResolve.h"
 
