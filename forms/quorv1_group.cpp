@@ -247,8 +247,7 @@ struct TGroupShape {
     std::string newExt;
 };
 
-std::string groupName(const TGroupShape& shape, const std::string& entry,
-                      const std::string& number)
+std::string groupName(const TGroupShape& shape, const std::string& entry, const std::string& number)
 {
     const TNameSplit split = SplitGroupName(entry);
     const std::string& ext = shape.changeExt ? shape.newExt : split.Ext;
@@ -324,11 +323,15 @@ void TForm1::btnGroupRenameClick(TObject*)
     int counter = CStrToInt(iStartSeqNumber->Text());
     const std::string padded = Sprintf("%%0%dd", CStrToInt(iSeqLen->Text()));
     const bool leadingZeros = cbLeading0->Checked();
-    TGroupShape shape{cbChgGroupFn->Checked(), cbKeepOriName->Checked(), cbChgGroupExt->Checked(),
-                      sAddinFront->Text(),     sAddinBack->Text(),      sAddinSeqBack->Text(),
-                      ""};
-    if (shape.changeExt)
-        shape.newExt = newExtension(sChgGroupExt->Text());
+    const TGroupShape shape{
+        .changeName = cbChgGroupFn->Checked(),
+        .keepName = cbKeepOriName->Checked(),
+        .changeExt = cbChgGroupExt->Checked(),
+        .prefix = sAddinFront->Text(),
+        .suffix = sAddinBack->Text(),
+        .numberSuffix = sAddinSeqBack->Text(),
+        .newExt = cbChgGroupExt->Checked() ? newExtension(sChgGroupExt->Text()) : std::string(),
+    };
 
     TFailedMoves failures;
     for (int i = 0; i < FileListBox1->Count(); ++i) {
