@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fontconfig tzdata xdg-utils
+  fonts-dejavu-core fonts-liberation2 fontconfig tzdata xdg-utils
 )
 
 missing=()
