@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t MaxPath = 260;
+constexpr std::size_t MaxPath = 260; // bytes of a name looked at
 constexpr std::size_t MaxPart = 255;
 
 std::string cut(const std::string& s, std::size_t start, std::size_t maxBytes)
@@ -28,7 +28,11 @@ TNameSplit splitAtLastDot(const std::string& text)
 
 TNameSplit SplitFileName(const std::string& path)
 {
-    TNameSplit split = splitAtLastDot(cut(path, 0, MaxPath));
+    // Folders here can be far deeper than 260 bytes: the limit applies to the name, so a long
+    // folder path never cuts the name of the file in it.
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    TNameSplit split = splitAtLastDot(cut(path, nameStart, MaxPath));
     if (split.HasDot)
         split.Ext.erase(0, 1);
     return split;

@@ -12,7 +12,7 @@ struct TNameSplit
 };
 
 // The split of the Single page, for a full path: the name after the last "/", the extension
-// without its dot. Looks at no more than the first 260 bytes of the path; the stem keeps at
+// without its dot. Looks at no more than the first 260 bytes of the name; the stem keeps at
 // most 255 bytes and the extension at most 255 counted with its dot.
 TNameSplit SplitFileName(const std::string& path);
 

@@ -58,10 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"colon and backslash are name characters", "/d/c:\\x.y", "c:\\x", "y", true},
         SplitCase{"not UTF-8", "/d/caf\xe9.t\xfft", "caf\xe9", "t\xfft", true},
         SplitCase{"multi-byte stem", "/d/" + e2 + e3 + ".txt", e2 + e3, "txt", true},
-        // Only the first 260 bytes of the path count; the dot beyond them is not seen.
+        // Only the first 260 bytes of the name count; the dot beyond them is not seen.
         SplitCase{"long stem cut at 255", repeat("a", 300) + ".txt", repeat("a", 255), "", false},
-        SplitCase{"path cut at 260 before the dot", "/" + repeat("a", 259) + ".txt",
+        SplitCase{"name cut at 260 before the dot", "/d/" + repeat("a", 260) + ".txt",
                   repeat("a", 255), "", false},
+        SplitCase{"a deep folder does not cut the name", repeat("/folder", 60) + "/x.txt", "x",
+                  "txt", true},
         SplitCase{"dot at byte 260 ends the view", "/" + repeat("a", 258) + ".", repeat("a", 255),
                   "", true},
         SplitCase{"stem of 255 bytes kept whole", repeat("a", 255) + ".c", repeat("a", 255), "c",
