@@ -136,7 +136,7 @@ bool TForm1::renameFile()
         return true;
     const std::string oldName = sOriFileName + "." + sOriFileExt;
     const std::string newName = FileNameEdit->Text() + "." + FileExtEdit->Text();
-    if (!MoveFileA(oldName.c_str(), newName.c_str())) {
+    if (!MoveFileA(oldName, newName)) {
         const DWORD error = GetLastError();
         ShowMessage(SystemErrorText(error) + "File: " + oldName + " -> " + newName);
         return false;
