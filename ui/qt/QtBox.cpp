@@ -48,9 +48,9 @@ QMessageBox::Icon boxIcon(TBoxIcon icon)
 
 } // namespace
 
-TBoxButton showMessageBox(const TBoxRequest& box)
+TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
 {
-    QMessageBox mb(QApplication::activeWindow());
+    QMessageBox mb(owner);
     mb.setIcon(boxIcon(box.icon));
     mb.setWindowTitle(qtext::toQt(box.title));
     mb.setText(qtext::toQt(box.text));
@@ -68,6 +68,9 @@ TBoxButton showMessageBox(const TBoxRequest& box)
             mb.setEscapeButton(qb);
     }
     mb.exec();
+    // The window that had the input gets it back, with the focus where it was.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     for (const auto& [qb, b] : buttons)
         if (mb.clickedButton() == qb)
             return b;

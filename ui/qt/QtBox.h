@@ -4,6 +4,8 @@
 
 #include "ui/Dialogs.h"
 
-// Runs the box application-modal over the active window; returns the button that answered
-// it (the escape button when the box was closed).
-TBoxButton showMessageBox(const TBoxRequest& box);
+class QWidget;
+
+// Runs the box application-modal over owner, which gets the input back afterwards; returns
+// the button that answered it (the escape button when the box was closed).
+TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner);

@@ -16,6 +16,15 @@ QString resourcePath(const std::string& path)
     return p.startsWith(':') ? p : ":/" + p;
 }
 
+// The whole rectangle of a check box takes the click, not only its square and caption.
+class CheckBoxWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // A push button or a bit button. The press moves the focus; the click (release on the button)
 // goes to userClick, whose own focus move then finds the focus in place. An "&" mnemonic
 // presses the button without moving the focus.
@@ -58,7 +67,7 @@ private:
 class QtCheckBoxPeer : public QtPeer {
 public:
     QtCheckBoxPeer(TCheckBox& box, QWidget* parent)
-        : QtPeer(box, new QCheckBox(parent)), box_(box), check_(static_cast<QCheckBox*>(widget()))
+        : QtPeer(box, new CheckBoxWidget(parent)), box_(box), check_(static_cast<QCheckBox*>(widget()))
     {
         connect(check_, &QCheckBox::clicked, this, [this] { userClicked(); });
     }

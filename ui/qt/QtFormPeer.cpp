@@ -1,5 +1,6 @@
 #include "ui/qt/QtFormPeer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -225,16 +226,20 @@ void QtFormPeer::placeOnScreen()
 void QtFormPeer::showVisible()
 {
     if (!form_.Visible()) {
+        const bool wasActive = window_->isActiveWindow();
         window_->hide();
         window_->setWindowModality(Qt::NonModal);
+        // The window that had the input before this one came up gets it back.
+        if (wasActive && previous_ && previous_->isVisible())
+            previous_->activateWindow();
         return;
     }
     if (window_->isVisible())
         return;
     window_->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    previous_ = QApplication::activeWindow();
     placeOnScreen();
     window_->show();
-    window_->raise();
     window_->activateWindow();
     syncFocus();
 }

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
+#include <QWidget>
+
 #include "ui/qt/QtPeer.h"
 
 class QEventLoop;
@@ -59,6 +62,7 @@ private:
     std::vector<std::unique_ptr<QtPeer>> peers_;
     std::vector<std::pair<TObject*, std::unique_ptr<TPeer>>> componentPeers_;
     QEventLoop* modalLoop_ = nullptr;
+    QPointer<QWidget> previous_; // the window that was active when this one was shown
     bool placed_ = false;
     bool framed_ = false;
 };

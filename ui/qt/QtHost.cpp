@@ -22,7 +22,12 @@ QtHost::~QtHost()
 
 TBoxButton QtHost::ShowBox(const TBoxRequest& box)
 {
-    return showMessageBox(box);
+    // Right after a box closed, the window it returned to may not be active yet.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner && boxOwner_ && boxOwner_->isVisible())
+        owner = boxOwner_;
+    boxOwner_ = owner;
+    return showMessageBox(box, owner);
 }
 
 void QtHost::CreatePeers(TForm& form)
@@ -46,13 +51,18 @@ void QtHost::RunModal(TForm& form)
 
 void QtHost::RunLoop()
 {
+    looping_ = true;
     QApplication::exec();
+    looping_ = false;
 }
 
 void QtHost::Quit()
 {
-    // exit, not quit: quit would ask every window to close, and ours ask the user.
-    QCoreApplication::exit(0);
+    // Only a running loop is ended: an exit asked for before would end every event loop,
+    // boxes included, as soon as it starts. And exit, not quit: quit would ask every window
+    // to close, and ours ask the user.
+    if (looping_)
+        QCoreApplication::exit(0);
 }
 
 QtFormPeer* QtHost::PeerOf(const TForm& form) const

@@ -16,9 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
+#include <QWidget>
+
 #include "ui/Application.h"
 
-class QWidget;
 class QtFormPeer;
 class QtPeer;
 class TControl;
@@ -45,4 +47,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<QtFormPeer>> forms_;
+    bool looping_ = false;
+    QPointer<QWidget> boxOwner_; // the window the last box returned the input to
 };

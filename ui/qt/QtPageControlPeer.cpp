@@ -76,6 +76,7 @@ protected:
             tabs_->removeTab(0);
         for (int i = 0; i < pages_.PageCount(); ++i)
             tabs_->addTab(caption(i));
+        placeParts();
         showState();
     }
     void showItem(int i) override

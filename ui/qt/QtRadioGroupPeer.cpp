@@ -15,6 +15,15 @@
 
 namespace {
 
+// The whole rectangle of an item takes the click.
+class RadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // A framed group of radio buttons laid out in columns filled top to bottom. The group is one
 // control: the press on any of its buttons moves the focus to the group, the click checks the
 // item through userSelect, and the widgets then show the component's item again.
@@ -49,7 +58,7 @@ protected:
         buttons_.clear();
         const auto& items = group_.Items();
         for (std::size_t i = 0; i < items.size(); ++i) {
-            auto* b = new QRadioButton(qtext::toQt(items[i]), box_);
+            QRadioButton* b = new RadioItem(qtext::toQt(items[i]), box_);
             b->setAutoExclusive(false);
             watch(b);
             alsoBlock(b);
