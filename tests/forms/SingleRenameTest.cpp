@@ -1,0 +1,354 @@
+// The "Single" page: loading the current entry into the fields, renaming it on a field's exit
+// or "Rename", the case modes, the field locks, and refused moves.
+
+#include <unistd.h>
+
+#include <functional>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+using SingleRenameTest = MainWindowFixture;
+
+TEST_F(SingleRenameTest, LoadSplitsTheEntryAtItsLastDot)
+{
+    struct Row {
+        const char* entry;
+        const char* stem;
+        const char* ext;
+    };
+    const std::vector<Row> rows = {
+        {"report.final.doc", "report.final", "doc"},
+        {"README", "README", ""},
+        {"a.b", "a", "b"},
+        {"Ölfaß.größe", "Ölfaß", "größe"},
+    };
+    Names files;
+    for (const Row& row : rows)
+        files.push_back(row.entry);
+    Open(files);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        Click(row.entry);
+        EXPECT_EQ(Fields(), (Names{row.stem, row.ext}));
+        EXPECT_EQ(Stored(), (Names{row.stem, row.ext}));
+    }
+}
+
+// A dot file is not listed, but a rename can make one of an entry; loaded again, all of it
+// after the dot is the extension.
+TEST_F(SingleRenameTest, EmptyNameFieldGivesADotFileThatLoadsAsAnExtension)
+{
+    Open({"a.txt", "x.profile"});
+    Click("x.profile");
+    Retype(form->FileNameEdit, "");
+    Tab();
+    EXPECT_EQ(OnDisk(), (Names{".profile", "a.txt"}));
+    EXPECT_EQ(Entries(), (Names{"a.txt", ".profile"}));
+    EXPECT_EQ(Stored(), (Names{"", "profile"}));
+
+    Click(0);
+    Click(1);
+    EXPECT_EQ(Fields(), (Names{"", "profile"}));
+    EXPECT_EQ(Stored(), (Names{"", "profile"}));
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(SingleRenameTest, UpperConvertsAtOnceNormalKeepsItAndTheNextExitRenames)
+{
+    Open({"readme.txt"});
+    Click(0);
+    form->FileNameCase->userSelect(1);
+    EXPECT_EQ(Fields(), (Names{"README", "txt"}));
+    EXPECT_EQ(Stored(), (Names{"readme", "txt"}));
+    EXPECT_EQ(OnDisk(), (Names{"readme.txt"}));
+
+    form->FileNameCase->userSelect(0);
+    EXPECT_EQ(Fields(), (Names{"README", "txt"}));
+
+    // A change of case alone is a real rename.
+    Focus(form->FileNameEdit);
+    Tab();
+    EXPECT_EQ(OnDisk(), (Names{"README.txt"}));
+    EXPECT_EQ(dir.Read("README.txt"), "readme.txt");
+    EXPECT_EQ(Entries(), (Names{"README.txt"}));
+    EXPECT_EQ(Stored(), (Names{"README", "txt"}));
+}
+
+// The fields show a loaded name in their case; the stored parts keep the file's own, so the
+// next exit renames to the converted name.
+TEST_F(SingleRenameTest, LoadUnderACaseModeConvertsTheFieldsOnly)
+{
+    struct Row {
+        int nameCase;
+        int extCase;
+        Names fields;
+    };
+    const std::vector<Row> rows = {
+        {2, 0, {"mixed öl", "TxT"}},
+        {0, 1, {"MiXed Öl", "TXT"}},
+        {1, 2, {"MIXED ÖL", "txt"}},
+    };
+    Open({"MiXed Öl.TxT"});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nameCase * 10 + row.extCase);
+        form->FileNameCase->userSelect(row.nameCase);
+        form->FileExtCase->userSelect(row.extCase);
+        form->Button9->userClick();
+        Click(0);
+        EXPECT_EQ(Fields(), row.fields);
+        EXPECT_EQ(Stored(), (Names{"MiXed Öl", "TxT"}));
+    }
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"MIXED ÖL.txt"}));
+}
+
+TEST_F(SingleRenameTest, StoredPartsFollowTheFileThroughRenames)
+{
+    Open({"a.txt", "z.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, "b");
+    Tab();
+    EXPECT_EQ(Focused(), form->FileExtEdit);
+    EXPECT_EQ(OnDisk(), (Names{"b.txt", "z.txt"}));
+    EXPECT_EQ(Stored(), (Names{"b", "txt"}));
+
+    Retype(form->FileExtEdit, "doc");
+    Tab();
+    EXPECT_EQ(OnDisk(), (Names{"b.doc", "z.txt"}));
+    EXPECT_EQ(dir.Read("b.doc"), "a.txt");
+    EXPECT_EQ(Stored(), (Names{"b", "doc"}));
+    EXPECT_EQ(Entries(), (Names{"b.doc", "z.txt"}));
+    EXPECT_EQ(List().ItemIndex(), 0);
+    EXPECT_EQ(List().FileName(), dir / "b.doc");
+
+    Retype(form->FileNameEdit, "c");
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"c.doc", "z.txt"}));
+    EXPECT_EQ(Stored(), (Names{"c", "doc"}));
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+// The dot is always written; a name ending in dots stands for the name without them.
+TEST_F(SingleRenameTest, TrailingDotsAreDroppedOnDiskAndKeptInTheEntry)
+{
+    struct Row {
+        const char* file;
+        const char* name; // nullptr: left as loaded
+        const char* ext;
+        const char* onDisk;
+        const char* entry;
+    };
+    const std::vector<Row> rows = {
+        {"README", nullptr, nullptr, "README", "README."},
+        {"notes.txt", nullptr, "", "notes", "notes."},
+        {"plain", nullptr, "md", "plain.md", "plain.md"},
+        {"draft.txt", "final..", "", "final", "final..."},
+    };
+    Names files;
+    for (const Row& row : rows)
+        files.push_back(row.file);
+    Open(files);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        Click(row.file);
+        const int at = List().ItemIndex();
+        if (row.name)
+            Retype(form->FileNameEdit, row.name);
+        if (row.ext)
+            Retype(form->FileExtEdit, row.ext);
+        form->BitBtn3->userClick();
+        EXPECT_TRUE(dir.Exists(row.onDisk));
+        EXPECT_EQ(Entries()[std::size_t(at)], row.entry);
+        EXPECT_EQ(dir.Read(row.onDisk), row.file);
+    }
+    EXPECT_EQ(OnDisk(), (Names{"README", "final", "notes", "plain.md"}));
+    // The entry with its trailing dot still names the file for the next rename.
+    Click("README.");
+    Retype(form->FileNameEdit, "NOTES");
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"NOTES", "final", "notes", "plain.md"}));
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(SingleRenameTest, LeavingUnchangedFieldsMovesNothingAndShowsNothing)
+{
+    Open({"a.txt", "b", "c.tar.gz"});
+    for (int i = 0; i < 3; ++i) {
+        Click(i);
+        Focus(form->FileNameEdit);
+        Tab();
+        Tab();
+        form->BitBtn3->userClick();
+    }
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "b", "c.tar.gz"}));
+    EXPECT_EQ(Entries(), (Names{"a.txt", "b.", "c.tar.gz"}));
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+// Unchanged fields ask for no move at all, so nothing is reported even where the file could
+// not be moved: one that another program removed, or one whose own name ends in a dot (which
+// names the file without it). The keyboard flow passes both.
+TEST_F(SingleRenameTest, UnchangedFieldsAskForNoMoveEvenWhereNoneCouldBeMade)
+{
+    Open({"gone.txt", "trail.", "z.txt"});
+    Click(0);
+    ASSERT_EQ(unlink((dir / "gone.txt").c_str()), 0);
+    Focus(form->FileNameEdit);
+    for (int i = 0; i < 4; ++i)
+        PressEnter();
+    EXPECT_EQ(List().ItemIndex(), 2);
+    EXPECT_EQ(Focused(), form->FileNameEdit);
+    EXPECT_EQ(Entries(), (Names{"gone.txt", "trail.", "z.txt"}));
+    EXPECT_EQ(OnDisk(), (Names{"trail.", "z.txt"}));
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* typed;
+    std::string message;
+};
+
+class RefusedRenameTest : public MainWindowFixture,
+                          public ::testing::WithParamInterface<RefusedCase> {};
+
+// A refused move is reported; entry and stored parts keep the name still on disk, the fields
+// what the user typed, and each later exit tries that name again until it is corrected.
+TEST_P(RefusedRenameTest, ShowsTheReasonAndKeepsTheNameOnDisk)
+{
+    Open({"a.txt", "b.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, GetParam().typed);
+    host.Expect(GetParam().message);
+    Tab();
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].kind, TBoxKind::Plain);
+    EXPECT_EQ(host.Boxes()[0].buttons, (std::vector<TBoxButton>{TBoxButton::Ok}));
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(dir.Read("a.txt"), "a.txt");
+    EXPECT_EQ(dir.Read("b.txt"), "b.txt");
+    EXPECT_EQ(Entries(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(List().ItemIndex(), 0);
+    EXPECT_EQ(Stored(), (Names{"a", "txt"}));
+    EXPECT_EQ(Fields(), (Names{GetParam().typed, "txt"}));
+    EXPECT_EQ(Focused(), form->FileExtEdit);
+
+    host.Expect(GetParam().message);
+    Tab();
+    Retype(form->FileNameEdit, "c");
+    Tab();
+    EXPECT_EQ(OnDisk(), (Names{"b.txt", "c.txt"}));
+    EXPECT_EQ(Entries(), (Names{"c.txt", "b.txt"}));
+    EXPECT_EQ(Stored(), (Names{"c", "txt"}));
+    EXPECT_EQ(host.Boxes().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedRenameTest,
+    ::testing::Values(
+        RefusedCase{"TargetExists", "b", FailedRenameText(alreadyExistsText, "a.txt", "b.txt")},
+        RefusedCase{"Slash", "x/y",
+                    FailedRenameText("The filename, directory name, or volume label syntax "
+                                     "is incorrect.\r\n",
+                                     "a.txt", "x/y.txt")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A locked field still takes the loaded text and its case and still gives it to "Rename".
+TEST_F(SingleRenameTest, LockedFieldsTakeNoFocusAndRenameStillRenames)
+{
+    Open({"a.txt"});
+    Click(0);
+    Focus(form->FileNameEdit);
+    form->cbFileNameEdit->userClick();
+    EXPECT_FALSE(form->FileNameEdit->Enabled());
+    EXPECT_EQ(Focused(), form->FileExtEdit);
+    form->cbFileExtEdit->userClick();
+    EXPECT_FALSE(form->FileExtEdit->Enabled());
+    EXPECT_EQ(Focused(), form->cbFileExtEdit);
+
+    form->FileNameEdit->userType("zz");
+    Focus(form->FileNameEdit);
+    EXPECT_EQ(Focused(), form->cbFileExtEdit);
+    form->FileExtCase->userSelect(1);
+    EXPECT_EQ(Fields(), (Names{"a", "TXT"}));
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"a.TXT"}));
+    EXPECT_EQ(Entries(), (Names{"a.TXT"}));
+
+    form->cbFileExtEdit->userClick();
+    EXPECT_EQ(Focused(), form->FileExtEdit);
+    form->cbFileNameEdit->userClick();
+    EXPECT_EQ(Focused(), form->FileNameEdit);
+    EXPECT_TRUE(form->FileNameEdit->Enabled());
+    EXPECT_TRUE(form->FileExtEdit->Enabled());
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+struct ClickCase {
+    const char* name;
+    std::function<void(TForm1&)> click;
+    Names fields; // after the click
+};
+
+class ClickWhileEditingTest : public MainWindowFixture,
+                              public ::testing::WithParamInterface<ClickCase> {};
+
+// The click takes the focus from the field first, so its exit renames before the control acts.
+TEST_P(ClickWhileEditingTest, RenamesBeforeTheChange)
+{
+    Open({"a.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, "new");
+    GetParam().click(*form);
+    EXPECT_EQ(OnDisk(), (Names{"new.txt"}));
+    EXPECT_EQ(Stored(), (Names{"new", "txt"}));
+    EXPECT_EQ(Fields(), GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ClickWhileEditingTest,
+    ::testing::Values(
+        ClickCase{"NameUpper", [](TForm1& f) { f.FileNameCase->userSelect(1); }, {"NEW", "txt"}},
+        ClickCase{"ExtUpper", [](TForm1& f) { f.FileExtCase->userSelect(1); }, {"new", "TXT"}},
+        ClickCase{"NameLock", [](TForm1& f) { f.cbFileNameEdit->userClick(); }, {"new", "txt"}},
+        ClickCase{"ExtLock", [](TForm1& f) { f.cbFileExtEdit->userClick(); }, {"new", "txt"}},
+        ClickCase{"AutoNext", [](TForm1& f) { f.rgAutoNext->userSelect(0); }, {"new", "txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SingleRenameTest, NoCurrentEntryRenamesNothing)
+{
+    Open({"a.txt", "b.txt"});
+    Retype(form->FileNameEdit, "x");
+    Tab();
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(Stored(), (Names{"", ""}));
+
+    // A reading of the list leaves no entry current.
+    Click(0);
+    form->Button9->userClick();
+    EXPECT_EQ(List().ItemIndex(), -1);
+    EXPECT_EQ(Fields(), (Names{"", ""}));
+    Retype(form->FileNameEdit, "y");
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(Entries(), (Names{"a.txt", "b.txt"}));
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(SingleRenameTest, RenameThatSortsElsewhereLeavesTheEntryInPlace)
+{
+    Open({"a.txt", "b.txt", "c.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, "z");
+    form->BitBtn3->userClick();
+    EXPECT_EQ(Entries(), (Names{"z.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(List().ItemIndex(), 0);
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0}));
+    form->Button9->userClick();
+    EXPECT_EQ(Entries(), (Names{"b.txt", "c.txt", "z.txt"}));
+}
+
+} // namespace
