@@ -136,7 +136,9 @@ bool TForm1::renameFile()
         return true;
     const std::string oldName = sOriFileName + "." + sOriFileExt;
     const std::string newName = FileNameEdit->Text() + "." + FileExtEdit->Text();
-    if (!MoveFileA(oldName, newName)) {
+    // Unchanged fields are no move: nothing to refuse, even for a file the move could not
+    // find (removed meanwhile, or named with a trailing dot of its own).
+    if (newName != oldName && !MoveFileA(oldName, newName)) {
         const DWORD error = GetLastError();
         ShowMessage(SystemErrorText(error) + "File: " + oldName + " -> " + newName);
         return false;
