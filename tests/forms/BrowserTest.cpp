@@ -127,7 +127,9 @@ TEST_F(BrowserTest, OpenedFolderIsListedCountedAndRenamedIn)
 {
     dir.AddFile("sub/one.txt", "one");
     dir.AddFile("sub/two.txt", "two");
+    const std::string widest = "a-folder-name-longer-than-any-on-the-path-to-it";
     dir.AddFolder("sub/deeper");
+    dir.AddFolder("sub/" + widest);
     Open({"top.txt"});
     Click(0);
     TDirectoryListBox& folders = *form->DirectoryListBox1;
@@ -145,11 +147,13 @@ TEST_F(BrowserTest, OpenedFolderIsListedCountedAndRenamedIn)
     EXPECT_EQ(form->Label3->Caption(), "2");
     EXPECT_EQ(changes, before + 1);
     EXPECT_EQ(Fields(), (Names{"", ""}));
+    // Room for the widest folder beside its indent and picture.
+    EXPECT_EQ(folders.HorizontalExtent(), folders.TextWidth(widest) + 38);
 
     Click(1);
     Retype(form->FileNameEdit, "second");
     Tab();
-    EXPECT_EQ(dir.Names("sub"), (Names{"deeper", "one.txt", "second.txt"}));
+    EXPECT_EQ(dir.Names("sub"), (Names{widest, "deeper", "one.txt", "second.txt"}));
     EXPECT_EQ(dir.Read("sub/second.txt"), "two");
     EXPECT_EQ(OnDisk(), (Names{"sub", "top.txt"}));
 }

@@ -161,4 +161,28 @@ TEST_F(MainWindowTest, SwitchingThePageRebuildsTheListAndTheSamePageChangesNothi
     EXPECT_TRUE(host.Boxes().empty());
 }
 
+// The field loses the focus before the page changes, so its exit renames the entry loaded,
+// and the list read afterwards shows the new name.
+TEST_F(MainWindowTest, SwitchingThePageWhileEditingRenamesFirst)
+{
+    const std::vector<PageStep> ways = {
+        {"tab", [](TForm1& f) { f.PageControl1->userSelectTab(1); }, true, true},
+        {"button", [](TForm1& f) { f.cmdActiveGroup->userClick(); }, true, true},
+    };
+    Open({"a.txt", "b.txt", "c.txt"});
+    for (const PageStep& way : ways) {
+        SCOPED_TRACE(way.what);
+        form->PageControl1->userSelectTab(0);
+        Click(1);
+        const std::string typed = std::string("new-") + way.what;
+        Retype(form->FileNameEdit, typed);
+        way.act(*form);
+        EXPECT_EQ(form->PageControl1->ActivePage(), form->Group);
+        EXPECT_TRUE(dir.Exists(typed + ".txt"));
+        EXPECT_EQ(Entries(), OnDisk());
+        EXPECT_TRUE(SelectedEntries().empty());
+    }
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "new-button.txt", "new-tab.txt"}));
+}
+
 } // namespace

@@ -207,9 +207,12 @@ TEST_F(SingleRenameTest, UnchangedFieldsAskForNoMoveEvenWhereNoneCouldBeMade)
 
 struct RefusedCase {
     const char* name;
-    const char* typed;
+    std::string typed; // pasted into the name field
     std::string message;
 };
+
+const std::string invalidNameText =
+    "The filename, directory name, or volume label syntax is incorrect.\r\n";
 
 class RefusedRenameTest : public MainWindowFixture,
                           public ::testing::WithParamInterface<RefusedCase> {};
@@ -220,7 +223,7 @@ TEST_P(RefusedRenameTest, ShowsTheReasonAndKeepsTheNameOnDisk)
 {
     Open({"a.txt", "b.txt"});
     Click(0);
-    Retype(form->FileNameEdit, GetParam().typed);
+    Paste(form->FileNameEdit, GetParam().typed);
     host.Expect(GetParam().message);
     Tab();
     ASSERT_EQ(host.Boxes().size(), 1u);
@@ -249,10 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedRenameTest,
     ::testing::Values(
         RefusedCase{"TargetExists", "b", FailedRenameText(alreadyExistsText, "a.txt", "b.txt")},
-        RefusedCase{"Slash", "x/y",
-                    FailedRenameText("The filename, directory name, or volume label syntax "
-                                     "is incorrect.\r\n",
-                                     "a.txt", "x/y.txt")}),
+        RefusedCase{"Slash", "x/y", FailedRenameText(invalidNameText, "a.txt", "x/y.txt")},
+        RefusedCase{"Nul", std::string("x\0y", 3),
+                    FailedRenameText(invalidNameText, "a.txt", std::string("x\0y.txt", 7))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A locked field still takes the loaded text and its case and still gives it to "Rename".
