@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QListView>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -138,10 +140,17 @@ TEST_F(InputTest, TabClickMakesThePageActiveAndFiresOnChange)
     EXPECT_EQ(form->pages->ActivePageIndex(), 0);
     EXPECT_EQ(form->log, "change pages 1;change pages 0;");
     EXPECT_TRUE(widgetOf(form->pageEdit)->isVisible());
+    // From a field on the page too; the field loses the focus to the tabs before its page goes.
+    form->FocusControl(form->pageEdit);
+    QTest::keyClick(qtFocus(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form->pages->ActivePageIndex(), 1);
+    EXPECT_EQ(form->ActiveControl(), form->pages);
+    EXPECT_EQ(qtFocus(), tabs);
+    form->log.clear();
     // The program's change shows the page and fires nothing.
-    form->pages->SetActivePageIndex(1);
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(form->log, "change pages 1;change pages 0;");
+    form->pages->SetActivePageIndex(0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(form->log, "");
 }
 
 TEST_F(InputTest, ListClicksWithShiftAndCtrlExtendTheSelection)
@@ -209,6 +218,10 @@ TEST_F(InputTest, FolderListClickHighlightsAndDoubleClickOpens)
     EXPECT_EQ(form->files->Directory(), folder / "sub");
     EXPECT_EQ(form->log, "change files;change folders;");
     EXPECT_EQ(view->model()->rowCount(), form->folders->Count());
+    // The entries are measured in the list's font; the extent gives the scroll range.
+    EXPECT_EQ(form->folders->TextWidth("sub"), QFontMetrics(view->font()).horizontalAdvance("sub"));
+    form->folders->SetHorizontalExtent(view->viewport()->width() + 100);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 100);
 }
 
 TEST_F(InputTest, ArrowKeyInTheFilterBoxChoosesTheNextMask)
@@ -265,6 +278,15 @@ TEST_F(InputTest, MnemonicPressesTheButtonWithoutMovingTheFocus)
     QTest::keyClick(qtFocus(), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(form->log, "click button;");
     EXPECT_EQ(form->ActiveControl(), form->edit);
+    // A label's mnemonic moves the focus to its field; a check box's toggles the box there.
+    form->FocusControl(form->check);
+    form->log.clear();
+    QTest::keyClick(qtFocus(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(form->ActiveControl(), form->edit);
+    EXPECT_EQ(qtFocus(), widgetOf(form->edit));
+    QTest::keyClick(qtFocus(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(form->log, "exit check;enter edit;exit edit;enter check;click check;");
+    EXPECT_TRUE(form->check->Checked());
 }
 
 } // namespace

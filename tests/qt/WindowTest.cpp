@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -131,6 +132,54 @@ INSTANTIATE_TEST_SUITE_P(
                   [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
                   mrOk},
         ModalCase{"CloseButtonCancels", [](QWidget* w) { w->close(); }, mrCancel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FrameCase {
+    const char* name;
+    TBorderStyle style;
+    bool stayOnTop;
+    Qt::WindowFlags present;
+    Qt::WindowFlags absent;
+    bool fixedSize;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrameTest : public QtFixture, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(FrameTest, BorderStyleGivesTheFrameAndTheClientSizeStays)
+{
+    TForm* other = nullptr;
+    app.CreateOwnedForm(other);
+    other->SetClientSize(168, 178);
+    other->BorderStyle = GetParam().style;
+    other->StayOnTop = GetParam().stayOnTop;
+    other->Position = TPosition::poScreenCenter;
+    other->Show();
+    QWidget* w = host.WindowOf(*other);
+    ASSERT_NE(w, nullptr);
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_EQ(flags & GetParam().present, GetParam().present);
+    EXPECT_EQ(flags & GetParam().absent, Qt::WindowFlags());
+    EXPECT_EQ(w->size(), QSize(168, 178));
+    EXPECT_EQ(w->minimumSize() == w->maximumSize(), GetParam().fixedSize);
+    // Centred on the screen, give or take the frame's edges.
+    const QPoint off = w->geometry().center() - w->screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FrameTest,
+    ::testing::Values(FrameCase{"Sizeable", TBorderStyle::bsSizeable, false, Qt::Window,
+                                Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, false},
+                      FrameCase{"Dialog", TBorderStyle::bsDialog, false,
+                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                                Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint, true},
+                      FrameCase{"NoneOnTop", TBorderStyle::bsNone, true,
+                                Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, CloseButtonAsksTheFormWhichDecides)

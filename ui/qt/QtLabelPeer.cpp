@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "ui/Forms.h"
 #include "ui/StdCtrls.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
@@ -21,7 +22,12 @@ public:
 protected:
     void showText() override
     {
-        qlabel_->setText(qtext::toQt(qtext::stripMnemonic(label_.Caption())));
+        // A label that titles a field shows its "&" mnemonic, which moves the focus there;
+        // any other shows its caption plain.
+        QtPeer* field = of(label_.FocusControl());
+        qlabel_->setBuddy(field ? field->widget() : nullptr);
+        qlabel_->setText(field ? qtext::toQt(label_.Caption())
+                               : qtext::toQt(qtext::stripMnemonic(label_.Caption())));
         showBounds();
         if (QtPeer* field = of(label_.FocusControl()))
             field->setLabelName(label_.Caption());
@@ -55,6 +61,13 @@ protected:
         // As large as its caption, measured in its own font.
         qlabel_->setGeometry(label_.Left(), label_.Top(), qlabel_->sizeHint().width(),
                              qlabel_->sizeHint().height());
+    }
+    bool shortcut(QWidget*) override
+    {
+        TWinControl* field = label_.FocusControl();
+        if (TForm* f = form(); f && field)
+            f->userFocus(field);
+        return true;
     }
     bool mousePress(QWidget*, QMouseEvent* e) override
     {
