@@ -168,6 +168,7 @@ TEST_F(MainWindowTest, SwitchingThePageWhileEditingRenamesFirst)
     const std::vector<PageStep> ways = {
         {"tab", [](TForm1& f) { f.PageControl1->userSelectTab(1); }, true, true},
         {"button", [](TForm1& f) { f.cmdActiveGroup->userClick(); }, true, true},
+        {"ctrl-tab", [](TForm1& f) { f.PageControl1->userCtrlTab(); }, true, true},
     };
     Open({"a.txt", "b.txt", "c.txt"});
     for (const PageStep& way : ways) {
@@ -182,7 +183,7 @@ TEST_F(MainWindowTest, SwitchingThePageWhileEditingRenamesFirst)
         EXPECT_EQ(Entries(), OnDisk());
         EXPECT_TRUE(SelectedEntries().empty());
     }
-    EXPECT_EQ(OnDisk(), (Names{"a.txt", "new-button.txt", "new-tab.txt"}));
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "new-ctrl-tab.txt", "new-tab.txt"}));
 }
 
 } // namespace
