@@ -108,7 +108,7 @@ private:
     void moveCurrent(int i);
     int rowsShown() const;
     void scrollTo(int i);
-    void userMoved(int i);
+    void userMoved(int before, int i);
 
     std::string directory_;
     std::string mask_ = "*.*";

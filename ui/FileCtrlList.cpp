@@ -295,11 +295,12 @@ void TFileListBox::scrollTo(int i)
 }
 
 // The change event follows the user's moves only: it fires when the entry the user made
-// current is another than the last one the user (or a reading) made current, even where the
+// current is another than the one current just before, however that one was reached, and also
+// when it is another than the last one the user (or a reading) made current, even where the
 // program made it current meanwhile.
-void TFileListBox::userMoved(int i)
+void TFileListBox::userMoved(int before, int i)
 {
-    if (i == lastUserIndex_)
+    if (i == before && i == lastUserIndex_)
         return;
     lastUserIndex_ = i;
     deliver(OnChange, this);
@@ -315,6 +316,7 @@ void TFileListBox::userSelect(int i, bool shift, bool ctrl)
         // Leaving the field that had the focus may have renamed or read the list again.
         if (i < 0 || i >= Count())
             return;
+        const int before = itemIndex_;
         if (!multiSelect_)
             selectAlone(i);
         else if (!extendedSelect_ || (ctrl && !shift))
@@ -325,7 +327,7 @@ void TFileListBox::userSelect(int i, bool shift, bool ctrl)
             selectAlone(i);
         changed(Aspect::Selection);
         changed(Aspect::ItemIndex);
-        userMoved(i);
+        userMoved(before, i);
     } catch (const Exception& e) {
         ShowHandlerException(e);
     }
@@ -360,7 +362,7 @@ void TFileListBox::userKeyNav(TListKey key, bool shift, bool ctrl)
         scrollTo(to);
         changed(Aspect::Selection);
         changed(Aspect::ItemIndex);
-        userMoved(to);
+        userMoved(cur, to);
     } catch (const Exception& e) {
         ShowHandlerException(e);
     }

@@ -296,11 +296,9 @@ TEST_F(KeyboardFlowTest, PrevOrNextWhileEditingRenamesFirst)
 }
 
 // However the current entry was reached, a click on another one loads it, so the next rename
-// moves the file clicked. Off until the file list fires its change event for a click on the
-// entry the user had clicked last after "Prev", "Next" or Enter moved the current entry away
-// from it: today that click loads nothing, and the next exit renames the file loaded before
-// while its new name replaces the entry clicked.
-TEST_F(KeyboardFlowTest, DISABLED_ClickOnAnotherEntryAlwaysLoadsIt)
+// moves the file clicked: also a click on the entry the user had clicked last, after "Prev",
+// "Next" or Enter moved the current entry away from it.
+TEST_F(KeyboardFlowTest, ClickOnAnotherEntryAlwaysLoadsIt)
 {
     Open({"a.txt", "b.txt", "c.txt"});
     Click(0);
