@@ -31,7 +31,10 @@ QPixmap pictureOf(const TImageList* list, int index)
 // where the edge is raised toward the viewer, dark where it is lowered.
 class ToolBarWidget : public QWidget {
 public:
-    ToolBarWidget(TToolBar& bar, QWidget* parent) : QWidget(parent), bar_(bar) {}
+    ToolBarWidget(TToolBar& bar, QWidget* parent) : QWidget(parent), bar_(bar)
+    {
+        setAutoFillBackground(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -139,6 +142,7 @@ class StatusBarWidget : public QWidget {
 public:
     StatusBarWidget(TStatusBar& bar, QWidget* parent) : QWidget(parent), bar_(bar)
     {
+        setAutoFillBackground(true);
         grip_ = new QSizeGrip(this);
     }
     QSizeGrip* grip_;

@@ -1,6 +1,7 @@
 #include "ui/qt/QtFactory.h"
 
 #include <QMenuBar>
+#include <QWidget>
 
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
@@ -88,5 +89,9 @@ std::unique_ptr<QtFormPeer> createFormPeers(TForm& form)
     formPeer->changed(Aspect::All, -1);
     for (QtPeer* p : made)
         p->changed(Aspect::All, -1);
+    // No widget of the window takes the Qt focus by a click or Tab of its own, scroll bars and
+    // menu bar included: the form's focus is the only one.
+    for (QWidget* w : formPeer->window()->findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
     return formPeer;
 }

@@ -37,7 +37,10 @@ void drawBevel(QPainter& p, QRect r, TBevelCut cut, int width, const QPalette& p
 
 class PanelWidget : public QWidget {
 public:
-    PanelWidget(TPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {}
+    PanelWidget(TPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel)
+    {
+        setAutoFillBackground(true); // a panel hides what lies behind it
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -22,6 +22,9 @@ public:
     HeaderWidget(THeaderControl& header, QWidget* parent) : QWidget(parent), header_(header)
     {
         setMouseTracking(true);
+        // Opaque, as the controls it lies over must not show through.
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
     }
 
 protected:

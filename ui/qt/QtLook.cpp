@@ -24,10 +24,12 @@ QFont toQFont(const TFont& f)
 {
     const QString name = QString::fromStdString(f.Name);
     QFont font;
-    // The bitmap face of the window classes is not found here: the system's sans-serif stands
-    // in for it at the same pixel size.
+    // The bitmap face of the window classes is not found here: a sans-serif face of about its
+    // widths stands in for it at the same pixel size, else the system's sans-serif.
     if (name.compare("MS Sans Serif", Qt::CaseInsensitive) == 0 || name.isEmpty())
-        font.setFamily(QApplication::font().family());
+        font.setFamilies({"Liberation Sans", "Arial", QApplication::font().family()});
+    else if (name.compare("Times New Roman", Qt::CaseInsensitive) == 0)
+        font.setFamilies({name, "Liberation Serif", "DejaVu Serif"});
     else
         font.setFamily(name);
     font.setStyleHint(styleHintFor(name));
