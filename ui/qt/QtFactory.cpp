@@ -17,17 +17,38 @@
 
 namespace {
 
-// Tries the kind K: when control is one, makes its peer.
-template <class K>
-bool tryKind(TControl& control, QWidget* parent, std::unique_ptr<QtPeer>& out,
-             std::unique_ptr<QtPeer> (*make)(K&, QWidget*))
+using Maker = std::unique_ptr<QtPeer> (*)(TControl&, QWidget*);
+
+// The peer of a control of kind K, or none when the control is of another kind.
+template <class K, std::unique_ptr<QtPeer> (*make)(K&, QWidget*)>
+std::unique_ptr<QtPeer> as(TControl& control, QWidget* parent)
 {
-    if (out)
-        return true;
-    if (auto* k = dynamic_cast<K*>(&control))
-        out = make(*k, parent);
-    return out != nullptr;
+    auto* k = dynamic_cast<K*>(&control);
+    return k ? make(*k, parent) : nullptr;
 }
+
+// Most derived kinds first: a bit button is a button, a masked field an edit.
+constexpr Maker makers[] = {
+    as<TLabel, makeLabelPeer>,
+    as<TCustomEdit, makeEditPeer>,
+    as<TButton, makeButtonPeer>,
+    as<TCheckBox, makeCheckBoxPeer>,
+    as<TRadioGroup, makeRadioGroupPeer>,
+    as<TPanel, makePanelPeer>,
+    as<TShape, makeShapePeer>,
+    as<TBevel, makeBevelPeer>,
+    as<TImage, makeImagePeer>,
+    as<TUpDown, makeUpDownPeer>,
+    as<TPageControl, makePageControlPeer>,
+    as<THeaderControl, makeHeaderPeer>,
+    as<TToolBar, makeToolBarPeer>,
+    as<TToolButton, makeToolButtonPeer>,
+    as<TStatusBar, makeStatusBarPeer>,
+    as<TDriveComboBox, makeDrivePeer>,
+    as<TFilterComboBox, makeFilterPeer>,
+    as<TDirectoryListBox, makeFolderListPeer>,
+    as<TFileListBox, makeFileListPeer>,
+};
 
 void createComponentPeers(TForm& form, QtFormPeer& formPeer)
 {
@@ -48,27 +69,11 @@ void createComponentPeers(TForm& form, QtFormPeer& formPeer)
 
 std::unique_ptr<QtPeer> createControlPeer(TControl& c, QWidget* parent)
 {
-    std::unique_ptr<QtPeer> p;
-    // Most derived kinds first.
-    tryKind<TLabel>(c, parent, p, makeLabelPeer) || tryKind<TCustomEdit>(c, parent, p, makeEditPeer) ||
-        tryKind<TButton>(c, parent, p, makeButtonPeer) ||
-        tryKind<TCheckBox>(c, parent, p, makeCheckBoxPeer) ||
-        tryKind<TRadioGroup>(c, parent, p, makeRadioGroupPeer) ||
-        tryKind<TPanel>(c, parent, p, makePanelPeer) || tryKind<TShape>(c, parent, p, makeShapePeer) ||
-        tryKind<TBevel>(c, parent, p, makeBevelPeer) || tryKind<TImage>(c, parent, p, makeImagePeer) ||
-        tryKind<TUpDown>(c, parent, p, makeUpDownPeer) ||
-        tryKind<TPageControl>(c, parent, p, makePageControlPeer) ||
-        tryKind<THeaderControl>(c, parent, p, makeHeaderPeer) ||
-        tryKind<TToolBar>(c, parent, p, makeToolBarPeer) ||
-        tryKind<TToolButton>(c, parent, p, makeToolButtonPeer) ||
-        tryKind<TStatusBar>(c, parent, p, makeStatusBarPeer) ||
-        tryKind<TDriveComboBox>(c, parent, p, makeDrivePeer) ||
-        tryKind<TFilterComboBox>(c, parent, p, makeFilterPeer) ||
-        tryKind<TDirectoryListBox>(c, parent, p, makeFolderListPeer) ||
-        tryKind<TFileListBox>(c, parent, p, makeFileListPeer) ||
-        // Tab sheets and other containers: a plain widget their children stand in.
-        tryKind<TControl>(c, parent, p, makePlainPeer);
-    return p;
+    for (Maker make : makers)
+        if (auto peer = make(c, parent))
+            return peer;
+    // Tab sheets and other containers: a plain widget their children stand in.
+    return makePlainPeer(c, parent);
 }
 
 std::unique_ptr<QtFormPeer> createFormPeers(TForm& form)
