@@ -53,7 +53,8 @@ TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
     QMessageBox mb(owner);
     mb.setIcon(boxIcon(box.icon));
     mb.setWindowTitle(qtext::toQt(box.title));
-    mb.setText(qtext::toQt(box.text));
+    // The system's texts end their lines the Windows way; a box shows one line break for it.
+    mb.setText(qtext::toQt(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     mb.setTextFormat(Qt::PlainText);
     mb.setWindowModality(Qt::ApplicationModal);
     std::vector<std::pair<QAbstractButton*, TBoxButton>> buttons;

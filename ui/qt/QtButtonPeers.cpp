@@ -85,6 +85,12 @@ protected:
         QtPeer::showBounds();
         showText();
     }
+    void showLook() override
+    {
+        QtPeer::showLook();
+        // A box lies on a coloured shape of its page, not in it: it paints the colour itself.
+        check_->setAutoFillBackground(box_.Color() != clDefault);
+    }
     void showState() override
     {
         check_->setTristate(box_.AllowGrayed());
