@@ -181,7 +181,7 @@ public:
     {
         model_->count = [this] { return list_.Count(); };
         model_->text = [this](int i) { return qtext::toQt(list_.Items()[std::size_t(i)]); };
-        model_->rowSize = [this] { return QSize(1, list_.ItemHeight()); };
+        model_->rowSize = [this] { return QSize(1, lineHeight()); };
         delegate_->selected = [this](int i) { return list_.Selected(i); };
         delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
         // The user's scrolling moves the component's top row.
@@ -193,12 +193,18 @@ public:
     }
 
 protected:
+    // The font's size plus room for what hangs below the line (an underscore, a "g"), so no
+    // name is cut at the bottom.
+    int lineHeight() const
+    {
+        return std::max(list_.ItemHeight(), QFontMetrics(view_->font()).height());
+    }
     void showLook() override
     {
         QtRowsPeer::showLook();
         // Rows follow the font's height.
-        if (rowHeight_ != list_.ItemHeight()) {
-            rowHeight_ = list_.ItemHeight();
+        if (rowHeight_ != lineHeight()) {
+            rowHeight_ = lineHeight();
             model_->resetRows();
             showState();
         }
