@@ -1,0 +1,89 @@
+// The main window through real widgets: a click on an entry loads it, typing a name and leaving
+// the field renames the file on disk, Enter renames and moves on to the next file.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "forms/quorv1.h"
+#include "ui/qt/QtHost.h"
+
+namespace {
+
+class MainWindowQtTest : public ::testing::Test {
+protected:
+    MainWindowQtTest()
+    {
+        for (const char* name : {"apple.txt", "berry.txt", "cherry.txt"})
+            folder.AddFile(name, name);
+        Application = &app;
+        app.SetHost(&host);
+        app.CreateForm(Form1);
+        Form1->Show();
+        window = host.WindowOf(*Form1);
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+    }
+    ~MainWindowQtTest() override { app.SetHost(nullptr); }
+
+    static QWidget* widgetOf(const TControl* c) { return QtHost::WidgetOf(*c); }
+    static QWidget* qtFocus() { return QApplication::focusWidget(); }
+
+    void clickEntry(int row)
+    {
+        auto* view = static_cast<QListView*>(widgetOf(Form1->FileListBox1));
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    TempFolder folder; // first: the list reads it when the window is first shown
+    TApplication app;
+    QtHost host; // after the application: it goes first, while the forms still live
+    QWidget* window = nullptr;
+};
+
+TEST_F(MainWindowQtTest, ClickLoadsTheEntryAndTypingANameAndTabRenamesTheFile)
+{
+    clickEntry(1);
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "berry");
+    EXPECT_EQ(Form1->FileExtEdit->Text(), "txt");
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(Form1->FileNameEdit))->text(), "berry");
+
+    // From the list, Tab reaches the page's tabs, then the name field with its text selected.
+    QTest::keyClick(qtFocus(), Qt::Key_Tab);
+    QTest::keyClick(qtFocus(), Qt::Key_Tab);
+    ASSERT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
+    ASSERT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
+    QTest::keyClicks(qtFocus(), "blue berry");
+    QTest::keyClick(qtFocus(), Qt::Key_Tab);
+
+    EXPECT_EQ(Form1->ActiveControl(), Form1->FileExtEdit);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "blue berry.txt", "cherry.txt"}));
+    EXPECT_EQ(folder.Read("blue berry.txt"), "berry.txt");
+    EXPECT_EQ(Form1->FileListBox1->Items()[1], "blue berry.txt");
+}
+
+TEST_F(MainWindowQtTest, TypingANameAndEnterRenamesTheFileAndLoadsTheNextOne)
+{
+    clickEntry(0);
+    QTest::keyClick(qtFocus(), Qt::Key_Tab);
+    QTest::keyClick(qtFocus(), Qt::Key_Tab);
+    ASSERT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
+    QTest::keyClicks(qtFocus(), "avocado");
+    // "Auto Next": the first Enter goes on to the extension, the second to the next file.
+    QTest::keyClick(qtFocus(), Qt::Key_Return);
+    EXPECT_EQ(qtFocus(), widgetOf(Form1->FileExtEdit));
+    QTest::keyClick(qtFocus(), Qt::Key_Return);
+
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"avocado.txt", "berry.txt", "cherry.txt"}));
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 1);
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "berry");
+    EXPECT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
+    EXPECT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(Form1->FileNameEdit))->selectedText(), "berry");
+}
+
+} // namespace
