@@ -1,29 +1,17 @@
 // The main window's frame: menu bar, toolbar, pages, status bar, page switching and closing.
 
 #include "forms/quorv1.h"
+#include "forms/Look.h"
 
 #include "ui/Application.h"
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-TFont windowFont()
-{
-    TFont f;
-    f.Name = "MS Sans Serif";
-    f.Height = 11;
-    f.Color = clBlack;
-    return f;
-}
-
-} // namespace
-
 TForm1::TForm1()
 {
     Name = "Form1";
     SetCaption("Quorvix");
-    SetFont(windowFont());
+    SetFont(WindowFont());
     SetBounds(0, 0, 642, 450);
     SetClientSize(634, 404);
     Position = TPosition::poScreenCenter;
@@ -119,7 +107,7 @@ void TForm1::layoutFrame()
     PageControl1->SetBounds(386, 50, 242, 329);
     PageControl1->SetTabWidth(60);
     PageControl1->SetTabOrder(4);
-    PageControl1->SetFont(windowFont());
+    PageControl1->SetFont(WindowFont());
     PageControl1->OnChange = handler(this, &TForm1::PageControl1Change);
     Single = new TTabSheet(PageControl1);
     Single->Name = "Single";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/quorv1.h"
+#include "forms/Look.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
@@ -16,18 +17,9 @@ constexpr TColor extensionViolet = RGB(244, 220, 248);
 constexpr TColor blueText = RGB(0, 0, 255);
 constexpr TColor greenText = RGB(0, 128, 0);
 
-TFont pageFont()
-{
-    TFont f;
-    f.Name = "MS Sans Serif";
-    f.Height = 11;
-    f.Color = clBlack;
-    return f;
-}
-
 TFont pageFontIn(TColor color)
 {
-    TFont f = pageFont();
+    TFont f = WindowFont();
     f.Color = color;
     return f;
 }
@@ -36,7 +28,7 @@ TFont pageFontIn(TColor color)
 
 void TForm1::layoutGroup()
 {
-    Group->SetFont(pageFont());
+    Group->SetFont(WindowFont());
 
     // The two shapes come first so that they lie behind every control of the page.
     Shape2 = new TShape(Group);

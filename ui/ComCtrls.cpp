@@ -156,11 +156,9 @@ void TPageControl::userChangePage(TTabSheet* page)
 void TPageControl::userSelectTab(int i)
 {
     TTabSheet* page = Pages(i);
-    if (!page || !IsEnabledChain() || !IsShowing())
-        return;
     // The tabs take the focus on the click, before the page changes.
-    if (TForm* form = GetParentForm())
-        form->userFocus(this);
+    if (!page || !focusForUser())
+        return;
     userChangePage(page);
 }
 

@@ -176,6 +176,15 @@ void TWinControl::SetFocus()
         f->FocusControl(this);
 }
 
+bool TWinControl::focusForUser()
+{
+    if (!IsEnabledChain() || !IsShowing())
+        return false;
+    if (TForm* f = GetParentForm())
+        f->userFocus(this);
+    return true;
+}
+
 void TWinControl::userKey(char key)
 {
     if (!IsEnabledChain())

@@ -231,6 +231,9 @@ public:
 
 protected:
     friend class TForm;
+    // The start of a user's click or key on this control: false when it is disabled or hidden;
+    // otherwise the focus moves here first (the loser's OnExit runs) and true.
+    bool focusForUser();
     // Called by the form after OnEnter ran (edits select their text here).
     virtual void entered() {}
     // The control's own handling of a typed character that OnKeyPress let through.

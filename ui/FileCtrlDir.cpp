@@ -21,10 +21,7 @@ TDirectoryListBox::~TDirectoryListBox()
 
 bool TDirectoryListBox::ready() const
 {
-    if (firstShown_)
-        return true;
-    const TForm* form = GetParentForm();
-    return !form || form->Showing();
+    return filectrl::ReadsNow(*this, firstShown_);
 }
 
 void TDirectoryListBox::SetFileList(TFileListBox* list)
@@ -159,10 +156,8 @@ int TDirectoryListBox::TextWidth(const std::string& text) const
 
 void TDirectoryListBox::userHighlight(int i)
 {
-    if (!IsEnabledChain() || !IsShowing())
+    if (!focusForUser())
         return;
-    if (TForm* f = GetParentForm())
-        f->userFocus(this);
     if (i < 0 || i >= Count() || i == highlight_)
         return;
     highlight_ = i;
@@ -171,11 +166,9 @@ void TDirectoryListBox::userHighlight(int i)
 
 void TDirectoryListBox::userOpen(int i)
 {
-    if (!IsEnabledChain() || !IsShowing())
+    if (!focusForUser())
         return;
     try {
-        if (TForm* f = GetParentForm())
-            f->userFocus(this);
         if (i < 0 || i >= Count())
             return;
         const std::string path = entries_[std::size_t(i)].path;

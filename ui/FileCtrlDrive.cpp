@@ -73,11 +73,9 @@ void TDriveComboBox::folderShown(const std::string& folder)
 
 void TDriveComboBox::userSelect(int i)
 {
-    if (!IsEnabledChain() || !IsShowing())
+    if (!focusForUser())
         return;
     try {
-        if (TForm* f = GetParentForm())
-            f->userFocus(this);
         if (i < 0 || i >= Count())
             return;
         if (i != drive_) {

@@ -61,11 +61,9 @@ void TFilterComboBox::SetFileList(TFileListBox* list)
 
 void TFilterComboBox::userSelect(int i)
 {
-    if (!IsEnabledChain() || !IsShowing())
+    if (!focusForUser())
         return;
     try {
-        if (TForm* f = GetParentForm())
-            f->userFocus(this);
         if (i < 0 || i >= Count())
             return;
         SetItemIndex(i);

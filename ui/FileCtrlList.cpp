@@ -24,10 +24,7 @@ TFileListBox::~TFileListBox()
 
 bool TFileListBox::ready() const
 {
-    if (firstShown_)
-        return true;
-    const TForm* form = GetParentForm();
-    return !form || form->Showing();
+    return filectrl::ReadsNow(*this, firstShown_);
 }
 
 void TFileListBox::FormFirstShown()
@@ -308,11 +305,9 @@ void TFileListBox::userMoved(int before, int i)
 
 void TFileListBox::userSelect(int i, bool shift, bool ctrl)
 {
-    if (!IsEnabledChain() || !IsShowing())
+    if (!focusForUser())
         return;
     try {
-        if (TForm* f = GetParentForm())
-            f->userFocus(this);
         // Leaving the field that had the focus may have renamed or read the list again.
         if (i < 0 || i >= Count())
             return;

@@ -1,5 +1,7 @@
 #include "ui/FileCtrlNames.h"
 
+#include "ui/Forms.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,14 @@
 #include "platform/Exception.h"
 
 namespace filectrl {
+
+bool ReadsNow(const TControl& list, bool firstShown)
+{
+    if (firstShown)
+        return true;
+    const TForm* form = list.GetParentForm();
+    return !form || form->Showing();
+}
 
 std::string JoinPath(const std::string& folder, const std::string& name)
 {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class TControl;
+
 namespace filectrl {
 
 // The folder and the name joined by "/"; at "/" the result is "/name", never "//name".
@@ -16,6 +18,9 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 std::string AbsoluteFolder(const std::string& path);
 // The process's current directory, "/" when it cannot be found out.
 std::string WorkingDirectory();
+// Whether a list reads its folder now: once its form has been shown (or it has no form); before
+// that a change of folder, mask or mode is only recorded.
+bool ReadsNow(const TControl& list, bool firstShown);
 // What the platform says when a folder cannot be entered or read.
 [[noreturn]] void ThrowInOutError(int err);
 

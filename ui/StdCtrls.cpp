@@ -403,11 +403,8 @@ void TRadioGroup::check(int i)
 
 void TRadioGroup::userSelect(int i)
 {
-    if (!IsEnabledChain() || !IsShowing())
+    if (!focusForUser())
         return;
-    if (CanFocus())
-        if (TForm* f = GetParentForm())
-            f->userFocus(this);
     // The loser's exit handler may have disabled the group.
     if (!IsEnabledChain())
         return;
