@@ -185,19 +185,23 @@ bool TWinControl::focusForUser()
     return true;
 }
 
-void TWinControl::userKey(char key)
+bool TWinControl::userKey(char key)
 {
     if (!IsEnabledChain())
-        return;
+        return false;
     if (OnKeyPress) {
         try {
             OnKeyPress(this, key);
         } catch (const Exception& e) {
+            // A handler that fails swallows the key.
             ShowHandlerException(e);
+            return false;
         }
     }
-    if (key != 0)
-        keyDefault(key);
+    if (key == 0)
+        return false;
+    keyDefault(key);
+    return true;
 }
 
 bool TWinControl::ChildShowing(const TControl*) const

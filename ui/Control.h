@@ -222,8 +222,9 @@ public:
     TKeyPressEvent OnKeyPress;
 
     // A character typed while the control has the focus: OnKeyPress first (which may change
-    // or swallow it by setting it to 0), then the control's own handling.
-    void userKey(char key);
+    // or swallow it by setting it to 0), then the control's own handling. True when the key
+    // got through to that handling.
+    bool userKey(char key);
 
     // Whether a child is showing when this control is (a page control shows only its active
     // page).

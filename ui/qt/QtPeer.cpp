@@ -346,20 +346,5 @@ void QtPeer::escapeKey()
 
 bool keyReachesControl(TWinControl& control, char key)
 {
-    if (!control.IsEnabledChain())
-        return false;
-    bool through = true;
-    // userKey does not tell whether OnKeyPress swallowed the key: a wrapper around the
-    // handler sees what it left of it. A handler that fails swallows it.
-    const TKeyPressEvent handler = control.OnKeyPress;
-    if (handler)
-        control.OnKeyPress = [&](TObject* sender, char& k) {
-            through = false;
-            handler(sender, k);
-            through = k != 0;
-        };
-    control.userKey(key);
-    if (handler)
-        control.OnKeyPress = handler;
-    return through;
+    return control.userKey(key);
 }
