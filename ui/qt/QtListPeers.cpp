@@ -149,7 +149,7 @@ protected:
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (keyReachesControl(list_, '\r'))
+            if (list_.userKey('\r'))
                 list_.userOpen(list_.ItemIndex());
             return true;
         default:

@@ -316,7 +316,7 @@ bool QtPeer::keyPress(QWidget*, QKeyEvent* e)
 void QtPeer::enterKey()
 {
     auto& self = static_cast<TWinControl&>(control_);
-    if (!keyReachesControl(self, '\r'))
+    if (!self.userKey('\r'))
         return;
     // A focused button is the one Enter presses.
     if (auto* button = dynamic_cast<TButton*>(&self)) {
@@ -331,7 +331,7 @@ void QtPeer::enterKey()
 void QtPeer::escapeKey()
 {
     auto& self = static_cast<TWinControl&>(control_);
-    if (!keyReachesControl(self, '\x1b'))
+    if (!self.userKey('\x1b'))
         return;
     TForm* f = form();
     if (!f)
@@ -344,7 +344,3 @@ void QtPeer::escapeKey()
             }
 }
 
-bool keyReachesControl(TWinControl& control, char key)
-{
-    return control.userKey(key);
-}

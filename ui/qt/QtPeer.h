@@ -107,7 +107,3 @@ private:
     std::string labelName_;
     int depth_ = 0;
 };
-
-// Passes key through the control's userKey; true when OnKeyPress let it through (did not set
-// it to 0).
-bool keyReachesControl(TWinControl& control, char key);
