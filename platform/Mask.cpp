@@ -6,12 +6,19 @@
 
 namespace {
 
-// A name or pattern as case-folded characters. A byte that is not UTF-8 stands for itself,
-// as a value no character has.
-std::u32string foldedCharacters(const std::string& s)
+// A name or pattern as case-folded characters, into out. A byte that is not UTF-8 stands for
+// itself, as a value no character has.
+void foldInto(const std::string& s, std::u32string& out)
 {
-    std::u32string out;
+    out.clear();
     for (std::size_t i = 0; i < s.size();) {
+        auto ascii = static_cast<unsigned char>(s[i]);
+        if (ascii < 0x80) {
+            // Most names are ASCII: their letters fold without a table.
+            out += char32_t(ascii >= 'A' && ascii <= 'Z' ? ascii + ('a' - 'A') : ascii);
+            ++i;
+            continue;
+        }
         std::size_t length = Utf8SequenceLength(s, i);
         auto lead = static_cast<unsigned char>(s[i]);
         if (length == 0) {
@@ -25,6 +32,12 @@ std::u32string foldedCharacters(const std::string& s)
         out += QChar::toCaseFolded(c);
         i += length;
     }
+}
+
+std::u32string foldedCharacters(const std::string& s)
+{
+    std::u32string out;
+    foldInto(s, out);
     return out;
 }
 
@@ -79,11 +92,21 @@ std::vector<std::string> MaskPatterns(const std::string& mask)
     return patterns;
 }
 
+TWildcard::TWildcard(const std::string& pattern) : pattern_(foldedCharacters(pattern)) {}
+
+bool TWildcard::Matches(const std::string& name) const
+{
+    if (pattern_.empty())
+        return false;
+    // One buffer per thread, so matching a folder of names allocates nothing per name.
+    thread_local std::u32string folded;
+    foldInto(name, folded);
+    return matchesFolded(folded, pattern_);
+}
+
 bool MatchesPattern(const std::string& name, const std::string& pattern)
 {
-    if (pattern.empty())
-        return false;
-    return matchesFolded(foldedCharacters(name), foldedCharacters(pattern));
+    return TWildcard(pattern).Matches(name);
 }
 
 bool MatchesMask(const std::string& name, const std::string& mask)

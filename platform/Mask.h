@@ -16,3 +16,13 @@ bool MatchesMask(const std::string& name, const std::string& mask);
 // at the end of the pattern, none; a pattern ending in ".*" also matches the name without
 // that part, so "*.*" matches every name, those without a dot too.
 bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// One pattern made ready for matching many names: its folded form is worked out once.
+class TWildcard {
+public:
+    explicit TWildcard(const std::string& pattern);
+    bool Matches(const std::string& name) const;
+
+private:
+    std::u32string pattern_;
+};

@@ -91,14 +91,17 @@ std::vector<std::string> matchingFiles(EnteredFolder& folder, const std::string&
     std::vector<std::string> names;
     if (patterns.empty())
         return names;
+    std::vector<TWildcard> wildcards;
+    for (const std::string& p : patterns)
+        wildcards.emplace_back(p);
     names.reserve(1024);
     folder.ForEach([&](const char* name, EnteredFolder::Kind kind) {
         if (name[0] == '.' || kind != EnteredFolder::Kind::File)
             return;
         std::string n(name);
         std::size_t times = 0;
-        for (const std::string& p : patterns)
-            times += matchesAll(p) || MatchesPattern(n, p) ? 1 : 0;
+        for (std::size_t k = 0; k < patterns.size(); ++k)
+            times += matchesAll(patterns[k]) || wildcards[k].Matches(n) ? 1 : 0;
         for (; times > 1; --times)
             names.push_back(n);
         if (times == 1)
