@@ -1,9 +1,13 @@
+#include <algorithm>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QIcon>
 #include <QPushButton>
 #include <QStyle>
 
 #include "ui/StdCtrls.h"
+#include "ui/qt/QtLook.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
 #include "ui/qt/QtText.h"
@@ -76,13 +80,14 @@ protected:
     void showText() override
     {
         // As narrow as its square, the box shows the square alone.
-        const int square = check_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check_);
+        const int square = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
         const bool boxOnly = box_.Width() <= square + 4;
         check_->setText(boxOnly ? QString() : qtext::toQt(box_.Caption()));
     }
     void showBounds() override
     {
         QtPeer::showBounds();
+        showSheet();
         showText();
     }
     void showLook() override
@@ -90,6 +95,22 @@ protected:
         QtPeer::showLook();
         // A box lies on a coloured shape of its page, not in it: it paints the colour itself.
         check_->setAutoFillBackground(box_.Color() != clDefault);
+        showSheet();
+    }
+    // A box narrower than the style's square gets a smaller square, so it shows whole.
+    void showSheet()
+    {
+        const int square = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        QString sheet;
+        if (box_.Width() < square + 1) {
+            sheet = QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
+                        .arg(std::max(6, box_.Width() - 1));
+            // The sheet takes the place of the palette's background.
+            if (auto color = qlook::toQColor(box_.Color(), check_->palette()))
+                sheet += QStringLiteral(" QCheckBox { background-color: %1; }").arg(color->name());
+        }
+        if (check_->styleSheet() != sheet)
+            check_->setStyleSheet(sheet);
     }
     void showState() override
     {

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <vector>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
@@ -117,7 +119,16 @@ private:
         const int top = QFontMetrics(box_->font()).height() + 2;
         const int rowHeight = std::max(1, (box_->height() - top - 4) / rows);
         const int columnWidth = std::max(1, (box_->width() - 8) / columns);
+        // Rows closer than the style's round indicator get a smaller one, so the items do not
+        // run into each other.
+        const int indicator = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+        const QString sheet = rowHeight < indicator
+                                  ? QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                                        .arg(std::max(6, rowHeight - 2))
+                                  : QString();
         for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            if (buttons_[i]->styleSheet() != sheet)
+                buttons_[i]->setStyleSheet(sheet);
             const int col = group_.ItemColumn(int(i));
             const int row = group_.ItemRow(int(i));
             buttons_[i]->setGeometry(8 + col * columnWidth, top + row * rowHeight, columnWidth - 4,
