@@ -1,6 +1,7 @@
 #include "ui/qt/QtHost.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QWidget>
 
 #include "ui/qt/QtBox.h"
@@ -51,9 +52,31 @@ void QtHost::RunModal(TForm& form)
 
 void QtHost::RunLoop()
 {
+#ifndef QT_NO_SESSIONMANAGER
+    // When the desktop session ends, the main window is asked as on every other way of
+    // closing it: No refuses the log-off, Yes ends the program.
+    const QMetaObject::Connection sessionEnd = QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+            TForm* main = Application ? Application->MainForm() : nullptr;
+            if (!main)
+                return;
+            // Without leave to ask, the session ends: the program holds nothing unsaved.
+            if (!manager.allowsInteraction())
+                return;
+            if (!main->CloseQuery()) {
+                manager.cancel();
+                return;
+            }
+            manager.release();
+            Application->Terminate();
+        });
+#endif
     looping_ = true;
     QApplication::exec();
     looping_ = false;
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::disconnect(sessionEnd);
+#endif
 }
 
 void QtHost::Quit()
