@@ -119,7 +119,6 @@ private:
     int anchor_ = -1;
     int topIndex_ = 0;
     // The entry the user (or a reading) made current last; the program's moves leave it.
-    int lastUserIndex_ = -1;
     bool multiSelect_ = false;
     bool extendedSelect_ = true;
     bool firstShown_ = false;

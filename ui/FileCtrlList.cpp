@@ -123,7 +123,6 @@ void TFileListBox::read(const std::string& folder)
     directory_ = folder;
     items_ = std::move(names);
     resetSelection();
-    lastUserIndex_ = -1;
     changed(Aspect::Items);
     deliver(OnChange, this);
 }
@@ -295,14 +294,12 @@ void TFileListBox::scrollTo(int i)
 }
 
 // The change event follows the user's moves only: it fires when the entry the user made
-// current is another than the one current just before, however that one was reached, and also
-// when it is another than the last one the user (or a reading) made current, even where the
-// program made it current meanwhile.
+// current is another than the one current just before, however that one was reached (also
+// when the program made it current).
 void TFileListBox::userMoved(int before, int i)
 {
-    if (i == before && i == lastUserIndex_)
+    if (i == before)
         return;
-    lastUserIndex_ = i;
     deliver(OnChange, this);
 }
 

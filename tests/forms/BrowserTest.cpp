@@ -27,12 +27,13 @@ TEST_F(BrowserTest, GroupPageSelectsManyAndTheLoadFollowsTheCurrentEntry)
     EXPECT_EQ(List().FileName(), "");
     EXPECT_EQ(Fields(), (Names{"", ""}));
 
+    // Entry 0 is current already: selecting it is no move; going on to entry 2 is.
     int before = changes;
     Click(0);
     List().userSelect(2, true, false);
     EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(List().FileName(), dir / "c.txt");
-    EXPECT_EQ(changes, before + 2);
+    EXPECT_EQ(changes, before + 1);
     EXPECT_EQ(Fields(), (Names{"c", "txt"}));
 
     // Turning the current entry's selection over is no move: no change event, no load.

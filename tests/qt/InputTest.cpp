@@ -174,7 +174,8 @@ TEST_F(InputTest, ListClicksWithShiftAndCtrlExtendTheSelection)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(1));
     EXPECT_EQ(selected(), "1010");
     EXPECT_EQ(form->files->ItemIndex(), 1);
-    EXPECT_EQ(form->log, "change files;change files;change files;");
+    // Row 0 was current already: only the moves to rows 2 and 1 are changes.
+    EXPECT_EQ(form->log, "change files;change files;");
     // The keys move the current entry; a double-click opens it.
     QTest::keyClick(qtFocus(), Qt::Key_End);
     EXPECT_EQ(form->files->ItemIndex(), 3);

@@ -209,10 +209,10 @@ TEST_F(FileListTest, ChangeFiresOnTheUsersMovesOnly)
     EXPECT_EQ(selection(), (std::set<int>{1}));
     EXPECT_EQ(list->FileName(), dir / "b");
 
-    // A click on the entry the program made current is a move of the user's: the focus comes
-    // to the list first.
+    // A click on the entry the program made current makes no other entry current: the focus
+    // comes to the list, and nothing fires.
     list->userSelect(1);
-    EXPECT_EQ(takeLog(), "exit other;change;");
+    EXPECT_EQ(takeLog(), "exit other;");
     EXPECT_EQ(form->ActiveControl(), list);
     list->userSelect(1, false, true);
     EXPECT_EQ(takeLog(), "");
