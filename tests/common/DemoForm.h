@@ -1,6 +1,7 @@
 #pragma once
-// A small window with one control of each kind, shown through the Qt host by the tests. Every
-// handler writes what it saw into log, so a test reads the order in which events ran.
+// A small window with one control of each kind, driven headless and through the Qt host by the
+// tests. Every handler writes what it saw into log, so a test reads the order in which events
+// ran.
 
 #include <string>
 
