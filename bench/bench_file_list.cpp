@@ -1,9 +1,9 @@
 // Reading a folder of 100,000 files into the file list, beside the bare cost of readdir and a
-// sort without regard to case; and the selection-wide and one-entry operations on such a list.
+// sort in the same order (the user's order of words, without case); and the selection-wide and
+// one-entry operations on such a list.
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BigFolder.h"
+#include "platform/Collation.h"
 #include "ui/Application.h"
 #include "ui/FileCtrl.h"
 
@@ -36,14 +37,38 @@ void BM_BareReaddirAndSort(benchmark::State& state)
             if (e->d_name[0] != '.' && e->d_type == DT_REG)
                 names.emplace_back(e->d_name);
         ::closedir(d);
-        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-            return ::strcasecmp(a.c_str(), b.c_str()) < 0;
-        });
+        SortNames(names);
         benchmark::DoNotOptimize(names.data());
     }
     state.SetItemsProcessed(state.iterations() * fileCount);
 }
 BENCHMARK(BM_BareReaddirAndSort)->Unit(benchmark::kMillisecond);
+
+// The same order by comparing decoded names, without sort keys: what the keys save.
+void BM_SortByComparingOnly(benchmark::State& state)
+{
+    const TNameOrder& order = UserNameOrder();
+    for (auto _ : state) {
+        std::vector<std::string> names = folder->names;
+        std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+            return order.Compare(a, b) < 0;
+        });
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.SetItemsProcessed(state.iterations() * fileCount);
+}
+BENCHMARK(BM_SortByComparingOnly)->Unit(benchmark::kMillisecond);
+
+void BM_SortByKeys(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::string> names = folder->names;
+        SortNames(names);
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.SetItemsProcessed(state.iterations() * fileCount);
+}
+BENCHMARK(BM_SortByKeys)->Unit(benchmark::kMillisecond);
 
 void BM_FileListRead(benchmark::State& state, const char* mask)
 {

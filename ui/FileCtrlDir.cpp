@@ -1,5 +1,6 @@
 // The folder list: the path down to the current folder and its subfolders.
 
+#include "platform/Collation.h"
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
 
@@ -46,7 +47,7 @@ std::vector<std::string> subfolders(EnteredFolder& folder)
         if (name[0] != '.' && kind == EnteredFolder::Kind::Folder)
             names.emplace_back(name);
     });
-    filectrl::SortCaseless(names);
+    SortNames(names);
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Collation.h"
 #include "platform/Mask.h"
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
@@ -119,7 +120,7 @@ void TFileListBox::read(const std::string& folder)
         EnteredFolder entered(folder);
         names = matchingFiles(entered, mask_);
     }
-    filectrl::SortCaseless(names);
+    SortNames(names);
     directory_ = folder;
     items_ = std::move(names);
     resetSelection();

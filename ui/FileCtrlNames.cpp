@@ -6,13 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
-
-#include <QByteArrayView>
-#include <QString>
 
 #include "platform/Exception.h"
 
@@ -113,78 +107,6 @@ EnteredFolder::Kind EnteredFolder::kindOf(const dirent* e) const
     if (S_ISREG(st.st_mode))
         return Kind::File;
     return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
-}
-
-namespace {
-
-bool isAscii(const std::string& s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool validUtf8(const std::string& s)
-{
-    return QByteArrayView(s.data(), qsizetype(s.size())).isValidUtf8();
-}
-
-QString fromUtf8(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// The key that orders a name: its case-folded bytes. Most names are ASCII and take the cheap
-// road; names that are not valid UTF-8 fold their ASCII letters only.
-void appendFoldKey(const std::string& name, std::string& keys)
-{
-    if (isAscii(name) || !validUtf8(name)) {
-        for (char c : name)
-            keys.push_back(lowerAscii(c));
-        return;
-    }
-    const QByteArray folded = fromUtf8(name).toCaseFolded().toUtf8();
-    keys.append(folded.constData(), std::size_t(folded.size()));
-}
-
-} // namespace
-
-void SortCaseless(std::vector<std::string>& names)
-{
-    struct Rec {
-        std::uint32_t off, len, idx;
-    };
-    std::size_t total = 0;
-    for (const std::string& n : names)
-        total += n.size();
-    std::string keys;
-    keys.reserve(total + total / 8);
-    std::vector<Rec> recs;
-    recs.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::size_t off = keys.size();
-        appendFoldKey(names[i], keys);
-        recs.push_back({std::uint32_t(off), std::uint32_t(keys.size() - off), std::uint32_t(i)});
-    }
-    const char* k = keys.data();
-    std::sort(recs.begin(), recs.end(), [&](const Rec& a, const Rec& b) {
-        if (int c = std::memcmp(k + a.off, k + b.off, std::min(a.len, b.len)))
-            return c < 0;
-        if (a.len != b.len)
-            return a.len < b.len;
-        return names[a.idx] < names[b.idx];
-    });
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (const Rec& r : recs)
-        sorted.push_back(std::move(names[r.idx]));
-    names.swap(sorted);
 }
 
 } // namespace filectrl

@@ -1,6 +1,5 @@
 #pragma once
-// What the file controls share: folder paths, entering and walking a folder, and the order of
-// names without regard to case.
+// What the file controls share: folder paths, entering and walking a folder.
 
 #include <dirent.h>
 
@@ -36,8 +35,7 @@ public:
     enum class Kind { File, Folder, Other };
     // Calls visit(name, kind) for every name but "." and "..". The type comes from the folder
     // entry itself; only links and names of unknown type cost a stat.
-    template <class Visit>
-    void ForEach(Visit visit)
+    template <class Visit> void ForEach(Visit visit)
     {
         while (dirent* e = ::readdir(dir_)) {
             const char* n = e->d_name;
@@ -51,9 +49,5 @@ private:
     Kind kindOf(const dirent* e) const;
     DIR* dir_ = nullptr;
 };
-
-// Sorts names alphabetically without regard to case (non-ASCII letters too); names that are
-// equal so are ordered by their bytes, so the order is always the same.
-void SortCaseless(std::vector<std::string>& names);
 
 } // namespace filectrl

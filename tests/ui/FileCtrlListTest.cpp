@@ -101,11 +101,19 @@ TEST_F(FileListTest, ListsRegularFilesAndLinksToThemButNothingHiddenOrElse)
     EXPECT_EQ(list->FileName(), "");
 }
 
-TEST_F(FileListTest, OrderIgnoresTheCaseOfEveryLetterAndTiesGoByBytes)
+TEST_F(FileListTest, OrderIsTheLocalesOrderOfWordsWithoutCaseWhateverTheFolderReturns)
 {
-    show({"Zebra", "apple", "\xC3\x84" "b", "\xC3\xA4" "a", "\xC3\x96lig", "banana", "Banana"});
-    EXPECT_EQ(list->Items(), (Names{"apple", "Banana", "banana", "Zebra", "\xC3\xA4" "a",
-                                    "\xC3\x84" "b", "\xC3\x96lig"}));
+    // The same names created in two orders: the folder may return them either way.
+    const Names order = {"\xC3\xA4" "a", "\xC3\x84" "b", "apple",       "Banana",    "banana",
+                         "Elan",          "\xC3\xA9lan",  "\xC3\x96l", "oz",        "Zeta",
+                         "zeta\xFF"};
+    TempFolder other;
+    for (auto f = order.rbegin(); f != order.rend(); ++f)
+        other.AddFile(*f);
+    show(order);
+    EXPECT_EQ(list->Items(), order);
+    list->SetDirectory(other.Path());
+    EXPECT_EQ(list->Items(), order);
 }
 
 TEST_F(FileListTest, NameThatIsNotUtf8IsListedAndNamedWithItsExactBytes)
