@@ -1,8 +1,9 @@
-// A group rename of 10,000 selected entries, beside a bare loop of the same moves: the run
-// should cost little more than the moves themselves.
+// A group rename of 10,000 selected entries, beside a bare renameat2(RENAME_NOREPLACE) loop of
+// the same moves: the run should cost little more than the moves themselves.
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,7 +154,8 @@ void BM_BareMoves(benchmark::State& state)
         first = false;
         state.ResumeTiming();
         for (std::size_t i = 0; i < names.before.size(); ++i)
-            benchmark::DoNotOptimize(MoveFileA(names.before[i], names.after[i]));
+            benchmark::DoNotOptimize(renameat2(AT_FDCWD, names.before[i].c_str(), AT_FDCWD,
+                                               names.after[i].c_str(), RENAME_NOREPLACE));
     }
     if (!allRenamed(names))
         state.SkipWithError("the moves did not rename every file");

@@ -1,0 +1,77 @@
+#include "FirstPaint.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "Measure.h"
+
+namespace bench {
+
+namespace {
+
+class PaintWatch : public QObject {
+public:
+    PaintWatch(std::function<QWidget*()> mainWindow, std::function<void()> switchPage)
+        : mainWindow_(std::move(mainWindow)), switchPage_(std::move(switchPage))
+    {
+    }
+
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (!seen_ && e->type() == QEvent::Paint && target == mainWindow_()) {
+            seen_ = true;
+            // The window's widgets are painted and flushed in the same pass: report after it.
+            QTimer::singleShot(0, [this] { report(); });
+        }
+        return false;
+    }
+
+private:
+    void report()
+    {
+        const char* t0 = std::getenv("QUORVIX_BENCH_T0");
+        const double paintMs = t0 ? nowMs() - std::atof(t0) : -1;
+        const long rss = residentKb();
+        long rss10 = rss, rss20 = rss;
+        if (switchPage_) {
+            for (int i = 0; i < 10; ++i)
+                switchOnce();
+            rss10 = residentKb();
+            for (int i = 0; i < 10; ++i)
+                switchOnce();
+            rss20 = residentKb();
+        }
+        std::printf("paint_ms=%.3f rss_kb=%ld rss10_kb=%ld rss20_kb=%ld\n", paintMs, rss, rss10,
+                    rss20);
+        std::fflush(stdout);
+        ::_exit(0);
+    }
+
+    void switchOnce()
+    {
+        switchPage_();
+        if (QWidget* w = mainWindow_())
+            w->repaint();
+        QApplication::processEvents();
+    }
+
+    std::function<QWidget*()> mainWindow_;
+    std::function<void()> switchPage_;
+    bool seen_ = false;
+};
+
+} // namespace
+
+void ReportFirstPaint(std::function<QWidget*()> mainWindow, std::function<void()> switchPage)
+{
+    qApp->installEventFilter(new PaintWatch(std::move(mainWindow), std::move(switchPage)));
+}
+
+} // namespace bench

@@ -1,0 +1,19 @@
+#pragma once
+// Start to first paint, for the program and for the minimal window beside it: once the main
+// window has been painted for the first time, prints how long that took from the start of the
+// process (QUORVIX_BENCH_T0, set by "bench_tool time") and the resident memory, then, when the
+// window has pages, that memory after ten and after twenty page switches, and ends the process.
+//
+//   paint_ms=... rss_kb=... rss10_kb=... rss20_kb=...
+
+#include <functional>
+
+class QWidget;
+
+namespace bench {
+
+// mainWindow gives the window to watch (nullptr while it does not exist yet); switchPage, when
+// set, switches to the other page with everything the switch reads and paints.
+void ReportFirstPaint(std::function<QWidget*()> mainWindow, std::function<void()> switchPage);
+
+} // namespace bench

@@ -1,0 +1,138 @@
+// One run of N moves in a fresh folder, timed in a fresh process:
+//
+//   bench_moves make FOLDER N    creates file00000.txt ... in FOLDER (for the perl tool)
+//   bench_moves check FOLDER N   exits 0 when every file carries its new name
+//   bench_moves bare FOLDER N    creates the files, then a bare renameat2(RENAME_NOREPLACE)
+//                                loop over the same names as the group run
+//   bench_moves group FOLDER N   creates the files, then the group run of the main window over
+//                                all of them (prefix "g", the stem kept, five digits from 1)
+//
+// bare and group print "ms=..." for the moves alone (the list's reading is not timed).
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Measure.h"
+#include "forms/quorv1.h"
+#include "ui/Application.h"
+
+namespace {
+
+struct Names {
+    std::vector<std::string> before, after;
+};
+
+Names namesOfRun(int count)
+{
+    Names n;
+    char buf[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(buf, sizeof buf, "file%05d", i);
+        const std::string stem = buf;
+        n.before.push_back(stem + ".txt");
+        std::snprintf(buf, sizeof buf, "%05d", i + 1);
+        n.after.push_back("g" + stem + buf + ".txt");
+    }
+    return n;
+}
+
+bool enter(const std::string& folder)
+{
+    ::mkdir(folder.c_str(), 0755);
+    if (::chdir(folder.c_str()) == 0)
+        return true;
+    std::perror(folder.c_str());
+    return false;
+}
+
+bool make(const Names& n)
+{
+    for (const std::string& name : n.before) {
+        const int fd = ::open(name.c_str(), O_CREAT | O_WRONLY | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            std::perror(name.c_str());
+            return false;
+        }
+        ::close(fd);
+    }
+    return true;
+}
+
+bool allRenamed(const Names& n)
+{
+    struct stat st;
+    for (std::size_t i = 0; i < n.after.size(); ++i)
+        if (::lstat(n.after[i].c_str(), &st) != 0 || ::lstat(n.before[i].c_str(), &st) == 0) {
+            std::fprintf(stderr, "not renamed: %s\n", n.before[i].c_str());
+            return false;
+        }
+    return true;
+}
+
+double bareRun(const Names& n)
+{
+    const double start = bench::nowMs();
+    for (std::size_t i = 0; i < n.before.size(); ++i)
+        if (::renameat2(AT_FDCWD, n.before[i].c_str(), AT_FDCWD, n.after[i].c_str(),
+                        RENAME_NOREPLACE) != 0)
+            std::perror(n.before[i].c_str());
+    return bench::nowMs() - start;
+}
+
+double groupRun()
+{
+    TApplication app;
+    Application = &app;
+    app.CreateForm(Form1);
+    TForm1& form = *Form1;
+    form.Show();
+    form.cmdActiveGroupClick(form.cmdActiveGroup);
+    form.sAddinFront->SetText("g");
+    form.cbLeading0->userClick();
+    form.iSeqLen->SetText("5");
+    form.ClickSelAll(form.Button2);
+    const double start = bench::nowMs();
+    form.btnGroupRenameClick(form.btnGroupRename);
+    const double ms = bench::nowMs() - start;
+    Form1 = nullptr;
+    Application = nullptr;
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: bench_moves make|check|bare|group FOLDER COUNT\n");
+        return 2;
+    }
+    const std::string what = argv[1];
+    const Names n = namesOfRun(std::atoi(argv[3]));
+    if (!enter(argv[2]))
+        return 1;
+    if (what == "check")
+        return allRenamed(n) ? 0 : 1;
+    if (!make(n))
+        return 1;
+    if (what == "make")
+        return 0;
+    double ms = 0;
+    if (what == "bare")
+        ms = bareRun(n);
+    else if (what == "group")
+        ms = groupRun();
+    else
+        return 2;
+    if (!allRenamed(n))
+        return 1;
+    std::printf("ms=%.3f\n", ms);
+    return 0;
+}

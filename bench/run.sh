@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs each work side by side with its yardstick: fresh processes,
+# repetitions interleaved, medians, folders on tmpfs, pinned to two cores (the machine kind the
+# goals are for). Prints each work's ratio beside its goal and exits non-zero when a row
+# misses its goal.
+#
+#   bench/run.sh                 BENCH_REPS=7 repetitions, cores BENCH_CPUS=0,1
+#   BENCH_REPS=3 bench/run.sh    quicker, noisier
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUORVIX_BUILD_DIR:-$root/build}
+reps=${BENCH_REPS:-7}
+cpus=${BENCH_CPUS:-0,1}
+shm=${BENCH_TMPFS:-/dev/shm}
+
+need=()
+for p in xvfb rename; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+"$root/tools/deps.sh"
+if [ ${#need[@]} -gt 0 ]; then
+  echo "Installing: ${need[*]}"
+  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${need[@]}" >/dev/null
+fi
+"$root/tools/build.sh" >/dev/null
+bin=$build/bench
+
+work=$(mktemp -d "$shm/quorvix-bench-XXXXXX")
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+pin() { taskset -c "$cpus" "$@"; }
+
+# Samples: one file per measure, one value per line.
+mkdir -p "$work/s" "$work/run"
+keep() { echo "$2" >>"$work/s/$1"; }
+field() { sed -n "s/.*$1=\([0-9.-]*\).*/\1/p" <<<"$2"; }
+median() { sort -g "$work/s/$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "Making the folders in $work ..." >&2
+mkdir -p "$work/empty"
+pin "$bin/bench_tool" make "$work/big15" 100000 15
+pin "$bin/bench_tool" make "$work/big30" 100000 30
+pin "$bin/bench_tool" make "$work/huge" 1000000 15
+bytes15=$("$bin/bench_tool" namebytes "$work/big15")
+bytes30=$("$bin/bench_tool" namebytes "$work/big30")
+
+# Moves: the group run, the bare renameat2 loop and the perl rename tool over the same 10,000
+# names, each in a fresh folder.
+moves=10000
+perl_expr='s/^file(\d{5})\.txt$/sprintf("gfile%s%05d.txt",$1,$1+1)/e'
+for ((r = 0; r < reps; r++)); do
+  echo "moves, repetition $((r + 1)) of $reps" >&2
+  for kind in bare group perl; do
+    d=$work/run/moves-$kind-$r
+    if [ $kind = perl ]; then
+      "$bin/bench_moves" make "$d" $moves
+      out=$(cd "$d" && pin "$bin/bench_tool" time rename "$perl_expr" file*.txt)
+      "$bin/bench_moves" check "$d" $moves
+      keep moves-perl "$(field wall_ms "$out")"
+    else
+      out=$(pin "$bin/bench_moves" $kind "$d" $moves)
+      keep moves-$kind "$(field ms "$out")"
+    fi
+    rm -rf "$d"
+  done
+done
+
+# Reading: the file list beside a bare read and sort in the list's own order, the first
+# reading of a fresh process (cold) and the median of three more (warm).
+for ((r = 0; r < reps; r++)); do
+  echo "reading, repetition $((r + 1)) of $reps" >&2
+  for kind in bare list; do
+    out=$(pin "$bin/bench_read" $kind "$work/huge" 3)
+    keep read-$kind-cold "$(field cold_ms "$out")"
+    keep read-$kind-warm "$(field warm_ms "$out")"
+    for f in big15 big30; do
+      [ $kind = bare ] || continue
+      out=$(pin "$bin/bench_read" bare "$work/$f" 0)
+      keep bare-$f-cold "$(field cold_ms "$out")"
+    done
+  done
+done
+
+# Start to first paint under Xvfb (no window manager): the program in an empty folder and in
+# folders of 100,000 files, beside the minimal Qt window.
+exec 3>"$work/display"
+pin Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for i in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+for ((r = 0; r < reps; r++)); do
+  echo "first paint, repetition $((r + 1)) of $reps" >&2
+  for kind in minimal empty big15 big30; do
+    if [ $kind = minimal ]; then
+      out=$(cd "$work/empty" && pin "$bin/bench_tool" time "$bin/first_paint_minimal")
+    else
+      out=$(cd "$work/$kind" && pin "$bin/bench_tool" time "$bin/first_paint_quorvix")
+    fi
+    keep paint-$kind "$(field paint_ms "$out")"
+    keep rss-$kind "$(field rss_kb "$out")"
+    keep rss10-$kind "$(field rss10_kb "$out")"
+    keep rss20-$kind "$(field rss20_kb "$out")"
+  done
+done
+
+m() { median "$1"; }
+# Each row: the work, our figure, the yardstick's, the ratio, the goal's sense and bound.
+rows=$work/rows
+{
+  echo "group rename, 10,000 files, vs a bare renameat2(RENAME_NOREPLACE) loop|$(m moves-group) ms|$(m moves-bare) ms|$(m moves-group)|$(m moves-bare)|<=|1.10"
+  echo "perl rename tool, same 10,000 moves, vs the group rename|$(m moves-perl) ms|$(m moves-group) ms|$(m moves-perl)|$(m moves-group)|>=|2.00"
+  echo "start to first paint, empty folder, vs a minimal Qt window|$(m paint-empty) ms|$(m paint-minimal) ms|$(m paint-empty)|$(m paint-minimal)|<=|1.30"
+  for f in big15 big30; do
+    n=${f#big}
+    extra=$(awk "BEGIN { print $(m paint-$f) - $(m paint-empty) }")
+    echo "start to first paint, 100k files of $n bytes, minus the empty start, vs a bare cold read and sort|$extra ms|$(m bare-$f-cold) ms|$extra|$(m bare-$f-cold)|<=|1.30"
+  done
+  for f in big15 big30; do
+    n=${f#big}
+    bytes=$((n == 15 ? bytes15 : bytes30))
+    for s in rss rss10; do
+      grow=$(($(m $s-$f) - $(m $s-empty)))
+      what="memory, 100k names of $n bytes shown, minus the empty start, vs the names' bytes"
+      [ $s = rss10 ] && what="memory, the same after ten page switches, vs the names' bytes"
+      echo "$what|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|2.00"
+    done
+    grow=$(($(m rss20-$f) - $(m rss10-$f)))
+    echo "memory, 100k names of $n bytes, growth over ten more page switches, vs the names' bytes|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|0.10"
+  done
+  echo "read of 1M files into the list, warm, vs a bare read and sort|$(m read-list-warm) ms|$(m read-bare-warm) ms|$(m read-list-warm)|$(m read-bare-warm)|<=|1.20"
+  echo "read of 1M files into the list, cold (first in the process), vs a bare read and sort|$(m read-list-cold) ms|$(m read-bare-cold) ms|$(m read-list-cold)|$(m read-bare-cold)|<=|1.20"
+} >"$rows"
+
+echo
+echo "Medians of $reps interleaved repetitions, cores $cpus, folders on $shm."
+echo
+echo "| Work | Quorvix | Yardstick | Ratio | Goal | |"
+echo "|---|---|---|---|---|---|"
+awk -F'|' '
+  {
+    ratio = $5 != 0 ? $4 / $5 : 0
+    ok = ($6 == "<=") ? ratio <= $7 : ratio >= $7
+    if (!ok) missed++
+    printf "| %s | %s | %s | %.2f× | %s %.2f× | %s |\n", $1, $2, $3, ratio, ($6 == "<=" ? "≤" : "≥"), $7, ok ? "ok" : "MISSED"
+  }
+  END { exit missed ? 1 : 0 }' "$rows"
