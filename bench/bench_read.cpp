@@ -18,7 +18,7 @@
 #include "Measure.h"
 #include "ui/Application.h"
 #include "ui/FileCtrl.h"
-#include "ui/FileCtrlNames.h"
+#include "platform/Collation.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::size_t bareRead(const std::string& folder)
         if (e->d_name[0] != '.' && e->d_type == DT_REG)
             names.emplace_back(e->d_name);
     ::closedir(d);
-    filectrl::SortCaseless(names);
+    SortNames(names);
     return names.size();
 }
 
