@@ -22,6 +22,7 @@ TForm1::TForm1()
     layoutFrame();
     layoutBrowser();
     layoutSingle();
+    layoutTime();
     layoutGroup();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/Mask.h"
 #include "ui/Menus.h"
 #include "ui/StdCtrls.h"
+#include "ui/UpDown.h"
 
 class TForm1 : public TForm {
 public:
@@ -95,6 +96,21 @@ public:
     TLabel* Label19;
     TLabel* Label20;
 
+    // Date and time fields.
+    TButton* btnGetLocalDT; // "Current Time"
+    TEdit* AdjYear;
+    TUpDown* YearUpDown;
+    TEdit* AdjMonth;
+    TUpDown* MonthUpDown;
+    TEdit* AdjDay;
+    TUpDown* DayUpDown;
+    TEdit* AdjHour;
+    TUpDown* UpDown1;
+    TEdit* AdjMin;
+    TUpDown* UpDown2;
+    TEdit* AdjSec;
+    TUpDown* UpDown3;
+
     // Frame handlers.
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
@@ -134,6 +150,11 @@ public:
     void cbLeading0Click(TObject* Sender);
     void cbChgGroupExtClick(TObject* Sender);
 
+    // Date and time handlers.
+    void AdjMonthChange(TObject* Sender);
+    void AdjYearChange(TObject* Sender);
+    void btnGetLocalDTClick(TObject* Sender);
+
     // Read by tests: which rename field was entered last, and the name the next rename moves.
     std::uint8_t ActiveEdit() const { return iActiveEdit; }
     bool DblCheckDone() const { return bDblCheckDone != 0; }
@@ -146,6 +167,10 @@ private:
     void layoutBrowser();
     void layoutSingle();
     void layoutGroup();
+    void layoutTime();
+
+    // The number of days of a month (1 to 12) of a year of the Gregorian calendar.
+    int DaysInMonth(int year, int month);
 
     // Whether the last rename reached the disk; the keyboard flow stops after a failed one.
     bool renameFile();

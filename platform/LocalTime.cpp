@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <ctime>
+#include <utility>
 
 #include "platform/Failure.h"
 #include "platform/FileTimeValue.h"
@@ -7,6 +8,12 @@
 #include "platform/Time.h"
 
 namespace {
+
+std::function<SYSTEMTIME()>& standInClock()
+{
+    static std::function<SYSTEMTIME()> clock;
+    return clock;
+}
 
 bool validTicks(const FILETIME* ft)
 {
@@ -61,6 +68,10 @@ void GetLocalTime(SYSTEMTIME* now)
 {
     if (!now)
         return;
+    if (const auto& clock = standInClock()) {
+        *now = clock();
+        return;
+    }
     timespec clock{};
     clock_gettime(CLOCK_REALTIME, &clock);
     struct tm local
@@ -71,4 +82,9 @@ void GetLocalTime(SYSTEMTIME* now)
                       WORD(local.tm_wday),        WORD(local.tm_mday),
                       WORD(local.tm_hour),        WORD(local.tm_min),
                       WORD(local.tm_sec),         WORD(clock.tv_nsec / 1'000'000)};
+}
+
+void SetLocalClockForTesting(std::function<SYSTEMTIME()> clock)
+{
+    standInClock() = std::move(clock);
 }

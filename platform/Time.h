@@ -2,6 +2,8 @@
 // Conversions between file times (UTC), local file times and the packed MS-DOS date and
 // time, and the local clock.
 
+#include <functional>
+
 #include "platform/Win32Types.h"
 
 // The shift between UTC and local time is the offset in force at the date converted, as the
@@ -16,4 +18,7 @@ BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, FILETIME* fileTime);
 BOOL FileTimeToDosDateTime(const FILETIME* localFileTime, WORD* date, WORD* time);
 BOOL DosDateTimeToFileTime(WORD date, WORD time, FILETIME* localFileTime);
 
+// The local clock. A test may stand a clock of its own in for the system's, so that "now" is
+// a time it chose; an empty function puts the system's clock back. The program never does.
 void GetLocalTime(SYSTEMTIME* now);
+void SetLocalClockForTesting(std::function<SYSTEMTIME()> clock);

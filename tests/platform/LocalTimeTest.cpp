@@ -124,3 +124,20 @@ TEST(LocalClock, ReadsTheLocalDateAndTime)
 }
 
 } // namespace
+
+TEST(LocalClock, AStandInClockGivesItsTimeUntilTheSystemClockIsPutBack)
+{
+    const SYSTEMTIME fixed{2024, 3, 2, 5, 9, 5, 7, 250};
+    SetLocalClockForTesting([fixed] { return fixed; });
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    SetLocalClockForTesting({});
+    EXPECT_EQ(now.wYear, 2024);
+    EXPECT_EQ(now.wMonth, 3);
+    EXPECT_EQ(now.wDay, 5);
+    EXPECT_EQ(now.wSecond, 7);
+    EXPECT_EQ(now.wMilliseconds, 250);
+
+    GetLocalTime(&now);
+    EXPECT_GE(now.wYear, 2025);
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -52,8 +53,11 @@ TEST_F(MainWindowQtTest, ClickLoadsTheEntryAndTypingANameAndTabRenamesTheFile)
     EXPECT_EQ(Form1->FileExtEdit->Text(), "txt");
     EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(Form1->FileNameEdit))->text(), "berry");
 
-    // From the list, Tab reaches the page's tabs, then the name field with its text selected.
+    // From the list, Tab reaches the page's tabs, "Current Time", then the name field with its
+    // text selected.
     QTest::keyClick(qtFocus(), Qt::Key_Tab);
+    QTest::keyClick(qtFocus(), Qt::Key_Tab);
+    ASSERT_EQ(Form1->ActiveControl(), Form1->btnGetLocalDT);
     QTest::keyClick(qtFocus(), Qt::Key_Tab);
     ASSERT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
     ASSERT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
@@ -71,6 +75,7 @@ TEST_F(MainWindowQtTest, TypingANameAndEnterRenamesTheFileAndLoadsTheNextOne)
     clickEntry(0);
     QTest::keyClick(qtFocus(), Qt::Key_Tab);
     QTest::keyClick(qtFocus(), Qt::Key_Tab);
+    QTest::keyClick(qtFocus(), Qt::Key_Tab);
     ASSERT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
     QTest::keyClicks(qtFocus(), "avocado");
     // "Auto Next": the first Enter goes on to the extension, the second to the next file.
@@ -84,6 +89,23 @@ TEST_F(MainWindowQtTest, TypingANameAndEnterRenamesTheFileAndLoadsTheNextOne)
     EXPECT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
     EXPECT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
     EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(Form1->FileNameEdit))->selectedText(), "berry");
+}
+
+TEST_F(MainWindowQtTest, ArrowClickAndUpKeyStepTheDateFields)
+{
+    const auto arrows = widgetOf(Form1->YearUpDown)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    EXPECT_EQ(Form1->AdjYear->Text(), "1991");
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(Form1->AdjYear))->text(), "1991");
+
+    // The month field steps by its keys, and the day's maximum follows the new month.
+    QTest::mouseClick(widgetOf(Form1->AdjMonth), Qt::LeftButton);
+    ASSERT_EQ(qtFocus(), widgetOf(Form1->AdjMonth));
+    QTest::keyClick(qtFocus(), Qt::Key_Up);
+    EXPECT_EQ(Form1->AdjMonth->Text(), "2");
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(Form1->AdjMonth))->text(), "2");
+    EXPECT_EQ(Form1->DayUpDown->Max(), 28);
 }
 
 } // namespace
