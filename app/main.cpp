@@ -1,14 +1,26 @@
 // Quorvix's entry: start-up order and the message loop.
 
+#include <iostream>
+
 #include <QApplication>
 
+#include "app/CommandLine.h"
 #include "forms/quorv1.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 
 int main(int argc, char** argv)
 {
+    // Read before Qt starts: help and version need no display, and a folder is entered before
+    // anything reads the current directory.
+    const cmdline::Request request = cmdline::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> exitCode = cmdline::carryOut(request, std::cout, std::cerr))
+        return *exitCode;
+
     QApplication qtApp(argc, argv);
+    QApplication::setApplicationName("quorvix");
+    QApplication::setApplicationVersion(QUORVIX_VERSION);
+    QApplication::setDesktopFileName("quorvix");
     TApplication app; // declared before the host: the host's peers go first at the end
     Application = &app;
     QtHost host;

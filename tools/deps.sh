@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing.
+#   deps.sh            what the program, the tests and the benchmarks need
+#   deps.sh --program  only what building and running the program needs
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 fontconfig tzdata xdg-utils
+  fonts-liberation2 fonts-dejavu-core fontconfig tzdata xdg-utils
 )
+if [ "${1:-}" != --program ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # the install's checks and the Debian package
+    desktop-file-utils appstream dpkg-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,199 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef QUORVIX_VERSION
+#error "QUORVIX_VERSION names the program's version"
+#endif
+
+namespace cmdline {
+
+namespace {
+
+constexpr const char* programName = "quorvix";
+
+// Qt's own options, which QApplication takes off the command line when it starts.
+struct QtOption {
+    std::string_view name; // without its dashes
+    bool takesValue;
+};
+
+constexpr QtOption qtOptions[] = {
+    {"style", true},         {"stylesheet", true},    {"platform", true},
+    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
+    {"session", true},       {"display", true},       {"geometry", true},
+    {"name", true},          {"title", true},         {"visual", true},
+    {"qmljsdebugger", true}, {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},       {"dograb", false},       {"sync", false},
+};
+
+const QtOption* findQtOption(std::string_view name)
+{
+    for (const QtOption& o : qtOptions)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+const Option* findOption(std::string_view arg)
+{
+    for (const Option& o : options())
+        if (arg == o.name || (o.shortName && arg == o.shortName))
+            return &o;
+    return nullptr;
+}
+
+Request usage(std::string error)
+{
+    Request r;
+    r.action = Action::Usage;
+    r.error = std::move(error);
+    return r;
+}
+
+// Which of our actions works on the positional FOLDER.
+bool takesFolder(Action a)
+{
+    if (a == Action::Window)
+        return true;
+    for (const Option& o : options())
+        if (o.action == a)
+            return o.takesFolder;
+    return false;
+}
+
+} // namespace
+
+const std::vector<Option>& options()
+{
+    static const std::vector<Option> table = {
+        {"--help", "-h", Action::Help, false, "show this help and exit"},
+        {"--version", nullptr, Action::Version, false, "show the version and exit"},
+    };
+    return table;
+}
+
+Request parse(const std::vector<std::string>& args)
+{
+    Request r;
+    bool actionGiven = false;
+    bool onlyFolders = false; // after "--"
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool isOption = !onlyFolders && arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
+            if (r.folder)
+                return usage("only one folder can be given: '" + arg + "'");
+            if (!takesFolder(r.action))
+                return usage("no folder goes with this option: '" + arg + "'");
+            r.folder = arg;
+            continue;
+        }
+        if (arg == "--") {
+            onlyFolders = true;
+            continue;
+        }
+        const std::size_t eq = arg.find('=');
+        const std::string_view name(arg.data(), eq == std::string::npos ? arg.size() : eq);
+        if (const Option* o = findOption(name)) {
+            if (eq != std::string::npos)
+                return usage("option '" + std::string(name) + "' takes no value");
+            if (o->action == Action::Help || o->action == Action::Version) {
+                Request answer;
+                answer.action = o->action;
+                return answer;
+            }
+            if (actionGiven)
+                return usage("only one option can be given: '" + arg + "'");
+            if (r.folder && !o->takesFolder)
+                return usage("no folder goes with option '" + arg + "'");
+            r.action = o->action;
+            actionGiven = true;
+            continue;
+        }
+        // Qt reads its options with one dash or two.
+        std::string_view bare = name.substr(name.starts_with("--") ? 2 : 1);
+        if (const QtOption* q = findQtOption(bare)) {
+            if (bare == "style")
+                r.styleGiven = true;
+            if (q->takesValue && eq == std::string::npos) {
+                if (i + 1 >= args.size())
+                    return usage("option '" + arg + "' needs a value");
+                ++i;
+            }
+            continue;
+        }
+        return usage("unknown option '" + std::string(name) + "'");
+    }
+    return r;
+}
+
+std::string usageLine()
+{
+    return std::string("Usage: ") + programName + " [OPTION] [FOLDER]";
+}
+
+std::string helpText()
+{
+    std::string text = usageLine() + "\n";
+    text += "Renames the files of a folder, one by one from the keyboard or as a numbered group.\n"
+            "Starts in FOLDER, or in the current folder when none is given.\n\n";
+    for (const Option& o : options()) {
+        std::string names = o.shortName ? std::string(o.shortName) + ", " : "    ";
+        names += o.name;
+        if (o.takesFolder)
+            names += " [FOLDER]";
+        text += "  " + names;
+        text += std::string(names.size() < 22 ? 22 - names.size() : 1, ' ');
+        text += std::string(o.help) + "\n";
+    }
+    text += "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n";
+    return text;
+}
+
+std::string versionText()
+{
+    return std::string(programName) + " " + QUORVIX_VERSION + "\n";
+}
+
+std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err)
+{
+    switch (request.action) {
+    case Action::Help:
+        out << helpText();
+        return 0;
+    case Action::Version:
+        out << versionText();
+        return 0;
+    case Action::Usage:
+        err << programName << ": " << request.error << "\n" << usageLine() << "\n";
+        return 2;
+    case Action::Window:
+        break;
+    }
+    if (!request.folder)
+        return std::nullopt;
+    const std::string& folder = *request.folder;
+    struct stat st {};
+    int fault = 0;
+    if (::stat(folder.c_str(), &st) != 0)
+        fault = errno;
+    else if (!S_ISDIR(st.st_mode))
+        fault = ENOTDIR;
+    else if (::chdir(folder.c_str()) != 0)
+        fault = errno;
+    if (fault == 0)
+        return std::nullopt;
+    err << programName << ": cannot open the folder '" << folder
+        << "': " << std::strerror(fault) << "\n"
+        << usageLine() << "\n";
+    return 2;
+}
+
+} // namespace cmdline

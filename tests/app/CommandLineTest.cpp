@@ -1,0 +1,177 @@
+// The command line: what each form of it asks for, the texts and exit codes of the answers,
+// a folder entered as if the program had been started there, and the real program answering
+// "--help" without a display.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/CommandLine.h"
+#include "forms/quorv1.h"
+
+namespace {
+
+using cmdline::Action;
+using Args = std::vector<std::string>;
+
+std::string cwd()
+{
+    char buf[4096];
+    return getcwd(buf, sizeof buf) ? buf : "";
+}
+
+struct ParseCase {
+    const char* name;
+    Args args;
+    Action action;
+    std::optional<std::string> folder;
+    std::string error; // a part of the message
+};
+
+TEST(CommandLine, ParsesEachFormOfTheCommandLine)
+{
+    const ParseCase cases[] = {
+        {"nothing", {}, Action::Window, std::nullopt, ""},
+        {"folder", {"/tmp"}, Action::Window, "/tmp", ""},
+        {"relative folder", {"photos"}, Action::Window, "photos", ""},
+        {"folder named like an option after --", {"--", "--help"}, Action::Window, "--help", ""},
+        {"lone dash is a folder", {"-"}, Action::Window, "-", ""},
+        {"empty folder", {""}, Action::Window, "", ""},
+        {"help", {"--help"}, Action::Help, std::nullopt, ""},
+        {"short help", {"-h"}, Action::Help, std::nullopt, ""},
+        {"help with a folder", {"/tmp", "--help"}, Action::Help, std::nullopt, ""},
+        {"version", {"--version"}, Action::Version, std::nullopt, ""},
+        {"Qt style and folder", {"-style", "fusion", "/tmp"}, Action::Window, "/tmp", ""},
+        {"Qt style, two dashes", {"--style=fusion"}, Action::Window, std::nullopt, ""},
+        {"Qt flag", {"-reverse", "x"}, Action::Window, "x", ""},
+        {"Qt option without its value", {"-platform"}, Action::Usage, std::nullopt, "needs a value"},
+        {"unknown long option", {"--bogus"}, Action::Usage, std::nullopt, "unknown option '--bogus'"},
+        {"unknown short option", {"-x"}, Action::Usage, std::nullopt, "unknown option '-x'"},
+        {"value on a flag", {"--help=yes"}, Action::Usage, std::nullopt, "takes no value"},
+        {"two folders", {"a", "b"}, Action::Usage, std::nullopt, "only one folder"},
+        {"error before help", {"--bogus", "--help"}, Action::Usage, std::nullopt, "--bogus"},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const cmdline::Request r = cmdline::parse(c.args);
+        EXPECT_EQ(r.action, c.action);
+        EXPECT_EQ(r.folder, c.folder);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.empty(), c.error.empty());
+    }
+    EXPECT_TRUE(cmdline::parse({"-style", "windows"}).styleGiven);
+    EXPECT_TRUE(cmdline::parse({"--style=windows"}).styleGiven);
+    EXPECT_FALSE(cmdline::parse({"-reverse"}).styleGiven);
+}
+
+struct Answer {
+    std::optional<int> exitCode;
+    std::string out, err;
+};
+
+Answer carryOut(const Args& args)
+{
+    std::ostringstream out, err;
+    Answer a;
+    a.exitCode = cmdline::carryOut(cmdline::parse(args), out, err);
+    a.out = out.str();
+    a.err = err.str();
+    return a;
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndExitZeroAnythingElseGivesTheUsageAndTwo)
+{
+    const Answer help = carryOut({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: quorvix [OPTION] [FOLDER]\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const Answer version = carryOut({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "quorvix 1.0.3\n");
+
+    const Answer wrong = carryOut({"--bogus"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err, "quorvix: unknown option '--bogus'\nUsage: quorvix [OPTION] [FOLDER]\n");
+}
+
+TEST(CommandLine, AFolderIsEnteredAndOneThatCannotBeIsRefusedWithTwo)
+{
+    TempFolder dir;
+    dir.AddFolder("photos");
+    dir.AddFile("notes.txt");
+    const Answer entered = carryOut({"photos"});
+    EXPECT_EQ(entered.exitCode, std::nullopt);
+    EXPECT_EQ(cwd(), dir / "photos");
+    EXPECT_EQ(carryOut({dir.Path()}).exitCode, std::nullopt);
+    EXPECT_EQ(cwd(), dir.Path());
+
+    for (const char* bad : {"missing", "notes.txt", ""}) {
+        SCOPED_TRACE(bad);
+        const Answer refused = carryOut({bad});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err.rfind(std::string("quorvix: cannot open the folder '") + bad + "': ", 0),
+                  0u)
+            << refused.err;
+        EXPECT_NE(refused.err.find("\nUsage: quorvix"), std::string::npos);
+        EXPECT_EQ(cwd(), dir.Path());
+    }
+}
+
+using CommandLineWindow = AppFixture;
+
+TEST_F(CommandLineWindow, TheWindowStartsInTheFolderGivenAsIfStartedThere)
+{
+    TempFolder dir;
+    dir.AddFile("photos/beach.jpg");
+    dir.AddFile("photos/sunset.png");
+    dir.AddFile("elsewhere.txt");
+    ASSERT_EQ(carryOut({"photos"}).exitCode, std::nullopt);
+    app.CreateForm(Form1);
+    app.Run();
+    EXPECT_EQ(Form1->DirectoryListBox1->Directory(), dir / "photos");
+    EXPECT_EQ(Form1->FileListBox1->Items(), (Args{"beach.jpg", "sunset.png"}));
+    Form1 = nullptr;
+}
+
+// The installed program, run as a user runs it in a terminal without any display.
+struct ProgramRun {
+    int exitCode;
+    std::string out, err;
+};
+
+ProgramRun runProgram(const TempFolder& dir, const std::string& args)
+{
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" +
+                                std::string(QUORVIX_BINARY) + "' " + args + " >'" + dir / "out" +
+                                "' 2>'" + dir / "err" + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read("out"), dir.Read("err")};
+}
+
+TEST(CommandLineProgram, AnswersWithoutStartingItsWindow)
+{
+    TempFolder dir;
+    const ProgramRun help = runProgram(dir, "--help");
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_EQ(help.out.rfind("Usage: quorvix", 0), 0u) << help.out;
+    const ProgramRun version = runProgram(dir, "--version");
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out, "quorvix 1.0.3\n");
+    const ProgramRun wrong = runProgram(dir, "--frobnicate");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_NE(wrong.err.find("Usage: quorvix"), std::string::npos) << wrong.err;
+    const ProgramRun missing = runProgram(dir, "no-such-folder");
+    EXPECT_EQ(missing.exitCode, 2);
+}
+
+} // namespace
