@@ -6,6 +6,7 @@
 #
 #   bench/run.sh                 BENCH_REPS=7 repetitions, cores BENCH_CPUS=0,1
 #   BENCH_REPS=3 bench/run.sh    quicker, noisier
+#   BENCH_ONLY=moves bench/run.sh  one part only: moves, read or paint
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVIX_BUILD_DIR:-$root/build}
@@ -23,8 +24,12 @@ if [ ${#need[@]} -gt 0 ]; then
   sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${need[@]}" >/dev/null
 fi
-"$root/tools/build.sh" >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${QUORVIX_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target bench_tool bench_moves \
+  bench_read first_paint_quorvix first_paint_minimal >/dev/null
 bin=$build/bench
+only=${BENCH_ONLY:-}
+part() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 
 work=$(mktemp -d "$shm/quorvix-bench-XXXXXX")
 xvfb=""
@@ -45,7 +50,7 @@ echo "Making the folders in $work ..." >&2
 mkdir -p "$work/empty"
 pin "$bin/bench_tool" make "$work/big15" 100000 15
 pin "$bin/bench_tool" make "$work/big30" 100000 30
-pin "$bin/bench_tool" make "$work/huge" 1000000 15
+part read && pin "$bin/bench_tool" make "$work/huge" 1000000 15
 bytes15=$("$bin/bench_tool" namebytes "$work/big15")
 bytes30=$("$bin/bench_tool" namebytes "$work/big30")
 
@@ -54,6 +59,7 @@ bytes30=$("$bin/bench_tool" namebytes "$work/big30")
 moves=10000
 perl_expr='s/^file(\d{5})\.txt$/sprintf("gfile%s%05d.txt",$1,$1+1)/e'
 for ((r = 0; r < reps; r++)); do
+  part moves || break
   echo "moves, repetition $((r + 1)) of $reps" >&2
   for kind in bare group perl; do
     d=$work/run/moves-$kind-$r
@@ -73,11 +79,14 @@ done
 # Reading: the file list beside a bare read and sort in the list's own order, the first
 # reading of a fresh process (cold) and the median of three more (warm).
 for ((r = 0; r < reps; r++)); do
+  part read || part paint || break
   echo "reading, repetition $((r + 1)) of $reps" >&2
   for kind in bare list; do
-    out=$(pin "$bin/bench_read" $kind "$work/huge" 3)
-    keep read-$kind-cold "$(field cold_ms "$out")"
-    keep read-$kind-warm "$(field warm_ms "$out")"
+    if part read; then
+      out=$(pin "$bin/bench_read" $kind "$work/huge" 3)
+      keep read-$kind-cold "$(field cold_ms "$out")"
+      keep read-$kind-warm "$(field warm_ms "$out")"
+    fi
     for f in big15 big30; do
       [ $kind = bare ] || continue
       out=$(pin "$bin/bench_read" bare "$work/$f" 0)
@@ -88,16 +97,19 @@ done
 
 # Start to first paint under Xvfb (no window manager): the program in an empty folder and in
 # folders of 100,000 files, beside the minimal Qt window.
-exec 3>"$work/display"
-pin Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for i in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-export XDG_RUNTIME_DIR=$work/xdg
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+if part paint; then
+  exec 3>"$work/display"
+  pin Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  exec 3>&-
+  for i in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(cat "$work/display")
+  export XDG_RUNTIME_DIR=$work/xdg
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
+fi
 for ((r = 0; r < reps; r++)); do
+  part paint || break
   echo "first paint, repetition $((r + 1)) of $reps" >&2
   for kind in minimal empty big15 big30; do
     if [ $kind = minimal ]; then
@@ -116,8 +128,11 @@ m() { median "$1"; }
 # Each row: the work, our figure, the yardstick's, the ratio, the goal's sense and bound.
 rows=$work/rows
 {
+  part moves && {
   echo "group rename, 10,000 files, vs a bare renameat2(RENAME_NOREPLACE) loop|$(m moves-group) ms|$(m moves-bare) ms|$(m moves-group)|$(m moves-bare)|<=|1.10"
   echo "perl rename tool, same 10,000 moves, vs the group rename|$(m moves-perl) ms|$(m moves-group) ms|$(m moves-perl)|$(m moves-group)|>=|2.00"
+  }
+  part paint && {
   echo "start to first paint, empty folder, vs a minimal Qt window|$(m paint-empty) ms|$(m paint-minimal) ms|$(m paint-empty)|$(m paint-minimal)|<=|1.30"
   for f in big15 big30; do
     n=${f#big}
@@ -136,8 +151,12 @@ rows=$work/rows
     grow=$(($(m rss20-$f) - $(m rss10-$f)))
     echo "memory, 100k names of $n bytes, growth over ten more page switches, vs the names' bytes|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|0.10"
   done
+  }
+  part read && {
   echo "read of 1M files into the list, warm, vs a bare read and sort|$(m read-list-warm) ms|$(m read-bare-warm) ms|$(m read-list-warm)|$(m read-bare-warm)|<=|1.20"
   echo "read of 1M files into the list, cold (first in the process), vs a bare read and sort|$(m read-list-cold) ms|$(m read-bare-cold) ms|$(m read-list-cold)|$(m read-bare-cold)|<=|1.20"
+  }
+  true
 } >"$rows"
 
 echo

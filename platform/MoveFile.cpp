@@ -107,18 +107,41 @@ BOOL MoveFileA(const std::string& existing, const std::string& newName)
     // Names are bare entry names: a "/" would move the file into another folder.
     if (!IsBareEntryName(existing))
         return FailWith(ERROR_INVALID_NAME);
-    std::string from = ExistingEntryName(existing);
-    std::string to = NewEntryName(newName);
-    if (!IsBareEntryName(from) || !IsBareEntryName(to))
+    const std::string to = NewEntryName(newName);
+    if (!IsBareEntryName(to))
         return FailWith(ERROR_INVALID_NAME);
-
-    struct stat fromStat;
-    if (lstat(from.c_str(), &fromStat) != 0)
-        return FailWithErrno(errno);
+    // The common case costs the kernel's one move: the entries are looked at only once it has
+    // refused, to tell why.
+    if (renameat2(AT_FDCWD, existing.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return TRUE;
+    int err = errno;
+    std::string from = existing;
+    if (err == ENOENT) {
+        from = ExistingEntryName(existing);
+        if (from == existing || !IsBareEntryName(from))
+            return FailWithErrno(err);
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return TRUE;
+        err = errno;
+    }
+    if (err == EINVAL || err == ENOSYS) {
+        // No no-replace rename here: the source must exist before the fallback links it.
+        struct stat st;
+        if (lstat(from.c_str(), &st) != 0)
+            return FailWithErrno(errno);
+        if (from == to)
+            return TRUE;
+        return linkThenUnlink(from, to, err);
+    }
+    if (err != EEXIST)
+        return FailWithErrno(err);
+    // The target name is taken: by the source itself (the same name, or a new spelling of it on
+    // a file system that ignores case), else by another file, which is kept.
     if (from == to)
         return TRUE;
-    struct stat toStat;
-    if (lstat(to.c_str(), &toStat) == 0 && sameFile(fromStat, toStat) && !listsEntry(to))
+    struct stat fromStat, toStat;
+    if (lstat(from.c_str(), &fromStat) == 0 && lstat(to.c_str(), &toStat) == 0 &&
+        sameFile(fromStat, toStat) && !listsEntry(to))
         return renameSameEntry(from, to);
-    return moveNoReplace(from, to);
+    return FailWithErrno(EEXIST);
 }
