@@ -52,7 +52,7 @@ bool readSign(const std::string& s, std::size_t& i)
 
 std::size_t hexPrefixLength(const std::string& s, std::size_t i)
 {
-    if (i < s.size() && s[i] == '$')
+    if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X'))
         return 1;
     if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X'))
         return 2;

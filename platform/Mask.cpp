@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 #include "platform/Utf8.h"
 
 namespace {
@@ -41,40 +43,6 @@ std::u32string foldedCharacters(const std::string& s)
     return out;
 }
 
-bool wildcardMatch(const std::u32string& name, const std::u32string& pattern)
-{
-    std::size_t n = 0, p = 0;
-    std::size_t starP = std::u32string::npos, starN = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == U'*') {
-            starP = p++;
-            starN = n;
-        } else if (starP != std::u32string::npos) {
-            p = starP + 1;
-            n = ++starN;
-        } else {
-            return false;
-        }
-    }
-    // The name is used up: what is left may only be stars and question marks that stand for
-    // nothing.
-    while (p < pattern.size() && (pattern[p] == U'*' || pattern[p] == U'?'))
-        ++p;
-    return p == pattern.size();
-}
-
-bool matchesFolded(const std::u32string& name, const std::u32string& pattern)
-{
-    if (wildcardMatch(name, pattern))
-        return true;
-    std::size_t size = pattern.size();
-    bool endsInDotStar = size >= 2 && pattern[size - 2] == U'.' && pattern[size - 1] == U'*';
-    return endsInDotStar && matchesFolded(name, pattern.substr(0, size - 2));
-}
-
 } // namespace
 
 std::vector<std::string> MaskPatterns(const std::string& mask)
@@ -92,16 +60,94 @@ std::vector<std::string> MaskPatterns(const std::string& mask)
     return patterns;
 }
 
-TWildcard::TWildcard(const std::string& pattern) : pattern_(foldedCharacters(pattern)) {}
+TWildcard::TWildcard(const std::string& pattern) : matchesAll_(pattern == "*" || pattern == "*.*")
+{
+    const std::u32string p = foldedCharacters(pattern);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const char32_t next = i + 1 < p.size() ? p[i + 1] : 0;
+        switch (p[i]) {
+        case U'*':
+            tokens_.push_back({next == U'.' ? Kind::StarToLastDot : Kind::Star, 0});
+            break;
+        case U'?': tokens_.push_back({Kind::OneOrNone, 0}); break;
+        case U'.':
+            if (next == U'*' || next == U'?' || next == 0) {
+                tokens_.push_back({Kind::DotOrEnd, 0});
+                break;
+            }
+            [[fallthrough]];
+        default: tokens_.push_back({Kind::Char, p[i]}); break;
+        }
+    }
+}
+
+// The positions in the pattern that the name read so far can have reached, all at once, so
+// no run of stars makes it slow.
+bool TWildcard::matches(const std::u32string& name) const
+{
+    const std::size_t m = tokens_.size();
+    thread_local std::vector<unsigned char> reached, following;
+    reached.assign(m + 1, 0);
+    following.assign(m + 1, 0);
+    const std::size_t lastDot = name.rfind(U'.');
+    // Moves that take no character: a star that stands for nothing; at a dot or the end of the
+    // name a "?" that stands for nothing; at the end a dot that stands for it. They only move
+    // forward, so one pass in order finds them all.
+    auto withoutCharacter = [&](std::size_t i) {
+        const bool atEnd = i == name.size(), atDot = !atEnd && name[i] == U'.';
+        for (std::size_t p = 0; p < m; ++p) {
+            if (!reached[p])
+                continue;
+            switch (tokens_[p].kind) {
+            case Kind::Star:
+            case Kind::StarToLastDot: reached[p + 1] = 1; break;
+            case Kind::OneOrNone: reached[p + 1] |= atEnd || atDot; break;
+            case Kind::DotOrEnd: reached[p + 1] |= atEnd; break;
+            case Kind::Char: break;
+            }
+        }
+    };
+    reached[0] = 1;
+    withoutCharacter(0);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char32_t c = name[i];
+        std::fill(following.begin(), following.end(), 0);
+        bool any = false;
+        for (std::size_t p = 0; p < m; ++p) {
+            if (!reached[p])
+                continue;
+            const Token& t = tokens_[p];
+            std::size_t to = m + 1;
+            switch (t.kind) {
+            case Kind::Char: to = t.c == c ? p + 1 : to; break;
+            case Kind::Star: to = p; break;
+            case Kind::StarToLastDot: to = c != U'.' || i != lastDot ? p : to; break;
+            case Kind::OneOrNone: to = c != U'.' ? p + 1 : to; break;
+            case Kind::DotOrEnd: to = c == U'.' ? p + 1 : to; break;
+            }
+            if (to <= m) {
+                following[to] = 1;
+                any = true;
+            }
+        }
+        if (!any)
+            return false;
+        reached.swap(following);
+        withoutCharacter(i + 1);
+    }
+    return reached[m] != 0;
+}
 
 bool TWildcard::Matches(const std::string& name) const
 {
-    if (pattern_.empty())
+    if (matchesAll_)
+        return true;
+    if (tokens_.empty())
         return false;
     // One buffer per thread, so matching a folder of names allocates nothing per name.
     thread_local std::u32string folded;
     foldInto(name, folded);
-    return matchesFolded(folded, pattern_);
+    return matches(folded);
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern)

@@ -12,17 +12,31 @@ std::vector<std::string> MaskPatterns(const std::string& mask);
 // Whether any pattern of mask matches name; an empty mask matches nothing.
 bool MatchesMask(const std::string& name, const std::string& mask);
 
-// Without regard to case: "*" stands for any run of characters, "?" for one character or,
-// at the end of the pattern, none; a pattern ending in ".*" also matches the name without
-// that part, so "*.*" matches every name, those without a dot too.
+// Without regard to case, as the file system's wildcard search matches a name:
+// - "*" stands for any run of characters; before a dot it runs only up to the name's last dot,
+//   so "*." takes the names without an extension and "*.txt" does not take "a.txt.bak";
+// - "?" stands for one character other than a dot; where the name has a dot or has ended, a
+//   run of "?" stands for nothing, so "a??" takes "a" and "??.txt" takes "a.txt";
+// - a dot before "*" or "?", or at the end of the pattern, also stands for the end of a name
+//   without one there, so "a.*" takes "a"; "*", "*.*" and "*.*.*" take every name.
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 
-// One pattern made ready for matching many names: its folded form is worked out once.
+// One pattern made ready for matching many names: it is folded and read once.
 class TWildcard {
 public:
     explicit TWildcard(const std::string& pattern);
     bool Matches(const std::string& name) const;
+    // "*" and "*.*": every name, without looking at it.
+    bool MatchesAll() const { return matchesAll_; }
 
 private:
-    std::u32string pattern_;
+    enum class Kind : unsigned char { Char, Star, StarToLastDot, OneOrNone, DotOrEnd };
+    struct Token {
+        Kind kind;
+        char32_t c; // the folded character of Kind::Char
+    };
+    bool matches(const std::u32string& name) const;
+
+    bool matchesAll_ = false;
+    std::vector<Token> tokens_;
 };

@@ -11,47 +11,109 @@ namespace {
 
 TEST(Mask, PatternsMatchAsTheWildcardSearchDoes)
 {
-    struct Case
-    {
-        const char* name;
+    struct Case {
         const char* pattern;
+        const char* name;
         bool matches;
     };
     const Case cases[] = {
-        {"a.txt", "*", true},
-        {"README", "*", true},
-        {"a.txt", "*.*", true},
-        {"README", "*.*", true},
-        {"notes.", "*.*", true},
-        {".profile", "*.*", true},
-        {"a.txt", "*.txt", true},
-        {"a.TXT", "*.txt", true},
-        {"PHOTO.Jpg", "*.jpg", true},
-        {"a.txt.bak", "*.txt", false},
-        {"atxt", "*.txt", false},
-        {"a.txt", "a.*", true},
-        {"a", "a.*", true},
-        {"ab", "a.*", false},
-        {"a.b.c", "*.c", true},
-        {"a.txt", "?.txt", true},
-        {"ab.txt", "?.txt", false},
-        {".txt", "?.txt", false},
-        {"a", "a?", true},
-        {"ab", "a?", true},
-        {"abc", "a?", false},
-        {"a", "a??", true},
-        {"ab", "a?c", false},
-        {"abc", "a?c", true},
-        {"abc", "a*c", true},
-        {"ac", "a*c", true},
-        {"abcbc", "a*bc", true},
-        {"abcb", "a*bc", false},
-        {"x", "", false},
-        {"\xc3\x84rger.txt", "\xc3\xa4*", true},    // Ä and ä
-        {"\xc3\xa9t\xc3\xa9.txt", "?t?.txt", true}, // é counts as one character
-        {"caf\xe9.txt", "caf?.txt", true},          // a byte that is not UTF-8 too
-        {"caf\xe9.txt", "CAF\xe9.TXT", true},
-        {"caf\xe9.txt", "caf\xc3\xa9.txt", false},
+        // "*", "*.*" and "*.*.*" take every name.
+        {"*", "a.txt", true},
+        {"*", "README", true},
+        {"*", "a.b.c", true},
+        {"*.*", "a.txt", true},
+        {"*.*", "README", true},
+        {"*.*", "notes.", true},
+        {"*.*", ".profile", true},
+        {"*.*.*", "a.txt", true},
+        {"*.*.*", "README", true},
+        {"*.*.*", "a.b.c", true},
+        {"*.*.*", "a.b.c.d", true},
+        // "*." takes the names without an extension.
+        {"*.", "README", true},
+        {"*.", "Makefile", true},
+        {"*.", "notes.", true},
+        {"*.", "a.txt", false},
+        {"*.", "a.b.c", false},
+        {"*.", ".profile", false},
+        // Before a dot a star runs up to the name's last dot only.
+        {"*.txt", "a.txt", true},
+        {"*.txt", "a.TXT", true},
+        {"*.jpg", "PHOTO.Jpg", true},
+        {"*.txt", ".txt", true},
+        {"*.txt", "a.b.txt", true},
+        {"*.txt", "a.txt.bak", false},
+        {"*.txt", "atxt", false},
+        {"*.abc", "x.abc", true},
+        {"*.c", "a.b.c", true},
+        {"*.b", "a.b.c", false},
+        {"*.b*", "a.b.c", true},
+        {"a*", "a.b.c", true},
+        {"a*c", "abc", true},
+        {"a*c", "ac", true},
+        {"a*c", "a.c", true},
+        {"a*bc", "abcbc", true},
+        {"a*bc", "abcb", false},
+        {"*a*b*", "xaybz", true},
+        {"*abc", "x.abc", true},
+        // A dot before "*" or "?" or at the end also stands for the end of a name without one.
+        {"a.*", "a.txt", true},
+        {"a.*", "a", true},
+        {"a.*", "ab", false},
+        {"a.?", "a", true},
+        {"a.?", "a.b", true},
+        {"a.?", "a.bc", false},
+        {"a.", "a", true},
+        {"a.", "a.", true},
+        {"a.", "a.b", false},
+        {"a.b", "a.b", true},
+        {"a.b", "ab", false},
+        // "?" is one character but never a dot; at a dot or the end a run of them stands for
+        // fewer, down to none.
+        {"??.", "a", true},
+        {"??.", "aa", true},
+        {"??.", "aaa", false},
+        {"??.", "a.b", false},
+        {"foo??.*", "foo.txt", true},
+        {"foo??.*", "foo1.txt", true},
+        {"foo??.*", "foo12.txt", true},
+        {"foo??.*", "foo123.txt", false},
+        {"foo??.*", "foo", true},
+        {"??.txt", "a.txt", true},
+        {"??.txt", "ab.txt", true},
+        {"??.txt", "abc.txt", false},
+        {"??.txt", ".txt", true},
+        {"?.txt", "a.txt", true},
+        {"?.txt", "ab.txt", false},
+        {"??x", "abx", true},
+        {"??x", "abcx", false},
+        {"??x", "ax", false},
+        {"x??", "xab", true},
+        {"x??", "xa", true},
+        {"x??", "x", true},
+        {"x??", "xabc", false},
+        {"a?", "ab", true},
+        {"a?", "abc", false},
+        {"a?c", "abc", true},
+        {"a?c", "a.c", false},
+        {"a?c", "ab", false},
+        {"a?c", "ac", false},
+        {"a?.b", "a.b", true},
+        {"a?*", "a.b", true},
+        {"???", "a.b", false},
+        // Nothing is no pattern.
+        {"", "x", false},
+        // Case aside, and a character of several bytes counts once.
+        {"\xc3\xa4*", "\xc3\x84rger.txt", true},    // Ä and ä
+        {"?t?.txt", "\xc3\xa9t\xc3\xa9.txt", true}, // é counts as one character
+        {"caf?.txt", "caf\xe9.txt", true},          // a byte that is not UTF-8 too
+        {"CAF\xe9.TXT", "caf\xe9.txt", true},
+        {"caf\xc3\xa9.txt", "caf\xe9.txt", false},
+        // "<", ">" and '"' may stand in names here: they are plain characters.
+        {"a<b", "a<b", true},
+        {"a<b", "axb", false},
+        {"a>\"", "a>\"", true},
+        {"a>", "ab", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches)

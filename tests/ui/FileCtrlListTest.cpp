@@ -139,6 +139,8 @@ TEST_F(FileListTest, MaskPicksFilesPatternByPattern)
         {"*", {"a1.txt", "ab.TXT", "abc.txt", "notes.doc", "README", "x.jpg"}},
         {"*.TXT", {"a1.txt", "ab.TXT", "abc.txt"}},
         {"a?.txt", {"a1.txt", "ab.TXT"}},
+        {"*.", {"README"}},
+        {"??.*", {"a1.txt", "ab.TXT", "x.jpg"}},
         {"*.doc;*.jpg", {"notes.doc", "x.jpg"}},
         // A file that two patterns match is listed twice.
         {"*.txt;a*", {"a1.txt", "a1.txt", "ab.TXT", "ab.TXT", "abc.txt", "abc.txt"}},
