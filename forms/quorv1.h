@@ -160,6 +160,7 @@ public:
     bool DblCheckDone() const { return bDblCheckDone != 0; }
     const std::string& OriFileName() const { return sOriFileName; }
     const std::string& OriFileExt() const { return sOriFileExt; }
+    const std::string& OriDiskName() const { return sOriDiskName; }
 
 private:
     // Layout, one function per area, in the order of creation (z-order).
@@ -179,6 +180,9 @@ private:
     std::uint8_t bDblCheckDone = 0;
     std::string sOriFileName;
     std::string sOriFileExt;
+    // The loaded file's exact name on disk, which the next rename moves: "notes" and "notes."
+    // are two files here, so the stored parts alone cannot name it.
+    std::string sOriDiskName;
 };
 
 extern TForm1* Form1;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/EntryMove.h"
 #include "forms/quorv1.h"
 #include "forms/Look.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "ui/Dialogs.h"
@@ -268,12 +268,12 @@ std::string withoutLineBreak(std::string text)
 // few by name, the rest as a count, so a large run cannot make the box endless.
 class TFailedMoves {
 public:
-    void Add(const std::string& oldName, const std::string& newName, DWORD error)
+    void Add(const std::string& oldName, const std::string& newName, const TEntryMove& move)
     {
         ++count_;
         if (lines_.size() < maxListedFailures)
-            lines_.push_back(oldName + " -> " + newName + ": " +
-                             withoutLineBreak(SystemErrorText(error)));
+            lines_.push_back(oldName + " -> " + newName + ": " + withoutLineBreak(move.Reason) +
+                             move.Whereabouts);
     }
     bool Empty() const { return count_ == 0; }
     std::string Message() const
@@ -331,14 +331,22 @@ void TForm1::btnGroupRenameClick(TObject*)
             continue;
         const std::string number =
             leadingZeros ? Sprintf(padded.c_str(), counter) : Sprintf("%d", counter);
-        const std::string oldName = FileListBox1->Items()[std::size_t(i)];
-        const std::string newName = groupName(shape, oldName, number);
-        // A refused move leaves the entry on the name still on disk, and selected, so the
-        // user can correct the settings and run again; the numbers stay tied to list order.
-        if (MoveFileA(oldName, newName))
-            FileListBox1->SetItem(i, newName);
-        else
-            failures.Add(oldName, newName, GetLastError());
+        // The entry's text is the file's exact name on disk, and the move starts from it.
+        const std::string source = FileListBox1->Items()[std::size_t(i)];
+        const std::string newName = groupName(shape, source, number);
+        const TEntryMove move = MoveListedFile(source, newName);
+        if (move.Moved) {
+            FileListBox1->SetItem(i, move.NameOnDisk);
+        } else {
+            // A refused move leaves the entry on the name the file has on disk, and selected,
+            // so the user can correct the settings and run again; the numbers stay tied to
+            // list order.
+            if (move.NameOnDisk != source) {
+                FileListBox1->SetItem(i, move.NameOnDisk);
+                FileListBox1->SetSelected(i, true);
+            }
+            failures.Add(source, newName, move);
+        }
         ++counter;
     }
     if (!failures.Empty())

@@ -1,7 +1,7 @@
 // The "Single" page: the current file's stem and extension, renamed from the keyboard.
 
+#include "forms/EntryMove.h"
 #include "forms/quorv1.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 #include "ui/Dialogs.h"
 
@@ -102,14 +102,19 @@ void TForm1::layoutSingle()
     BitBtn3->OnClick = handler(this, &TForm1::FileNameExtEditExit);
 }
 
-// The load: the current entry's stem and extension go into the fields and the stored parts.
+// The load: the current entry's stem and extension go into the fields and the stored parts,
+// and its exact name on disk is kept beside them as the file the next rename moves.
 void TForm1::FileListBox1Change(TObject*)
 {
     FileNameEdit->SetText("");
     FileExtEdit->SetText("");
     sOriFileName.clear();
     sOriFileExt.clear();
-    const TNameSplit split = SplitFileName(FileListBox1->FileName());
+    sOriDiskName.clear();
+    const std::string path = FileListBox1->FileName();
+    if (!path.empty())
+        sOriDiskName = FileListBox1->Item(FileListBox1->ItemIndex());
+    const TNameSplit split = SplitFileName(path);
     if (!split.Stem.empty()) {
         FileNameEdit->SetText(split.Stem);
         sOriFileName = split.Stem;
@@ -126,7 +131,7 @@ void TForm1::FileNameExtEditExit(TObject*)
     renameFile();
 }
 
-// Moves the stored name to the fields' name. A move the file system refuses is reported and
+// Moves the loaded file to the fields' name. A move the file system refuses is reported and
 // leaves the entry and the stored parts on the name that is still on disk, while the fields
 // keep what the user typed so it can be corrected.
 bool TForm1::renameFile()
@@ -134,19 +139,26 @@ bool TForm1::renameFile()
     const int index = FileListBox1->ItemIndex();
     if (index == -1)
         return true;
-    const std::string oldName = sOriFileName + "." + sOriFileExt;
     const std::string newName = FileNameEdit->Text() + "." + FileExtEdit->Text();
     // Unchanged fields are no move: nothing to refuse, even for a file the move could not
-    // find (removed meanwhile, or named with a trailing dot of its own).
-    if (newName != oldName && !MoveFileA(oldName, newName)) {
-        const DWORD error = GetLastError();
-        ShowMessage(SystemErrorText(error) + "File: " + oldName + " -> " + newName);
+    // find (removed meanwhile), and a name like "solo " keeps its blank.
+    if (newName == sOriFileName + "." + sOriFileExt)
+        return true;
+    const std::string source = sOriDiskName;
+    const TEntryMove move = MoveListedFile(source, newName);
+    // The entry always names the file as it now stands on disk, also after a failure that
+    // left it at a temporary name.
+    sOriDiskName = move.NameOnDisk;
+    if (move.Moved || move.NameOnDisk != source) {
+        FileListBox1->SetItem(index, move.NameOnDisk);
+        FileListBox1->SetItemIndex(index);
+    }
+    if (!move.Moved) {
+        ShowMessage(move.Reason + "File: " + source + " -> " + newName + move.Whereabouts);
         return false;
     }
     sOriFileName = FileNameEdit->Text();
     sOriFileExt = FileExtEdit->Text();
-    FileListBox1->SetItem(index, newName);
-    FileListBox1->SetItemIndex(index);
     return true;
 }
 

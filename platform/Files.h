@@ -8,8 +8,27 @@
 #include "platform/LastError.h"
 #include "platform/Win32Types.h"
 
-// Renames a file of the current folder; both names are bare entry names. Never replaces an
-// existing file (ERROR_ALREADY_EXISTS). The std::string form also sees a NUL inside a name.
+// What one move did, so that a report can say where the file is now.
+struct TMoveResult {
+    DWORD Error = ERROR_SUCCESS; // ERROR_SUCCESS once the file has its new name
+    // The name the file has now: after a move the new name as it stands on disk; after a
+    // failure its old name, or the temporary name it was left at.
+    std::string NameOnDisk;
+    // A case-only rename went by way of a temporary name and could not move the file back.
+    bool LeftAtTemporary = false;
+    // A link gave the file its new name, and then neither name could be removed.
+    bool BothNames = false;
+    bool Moved() const { return Error == ERROR_SUCCESS; }
+};
+
+// Renames a file of the current folder; both names are bare entry names. The old name is the
+// entry's exact name; the new one loses a trailing run of dots and spaces, and one holding a
+// control character is refused (ERROR_INVALID_NAME). Never replaces an existing file
+// (ERROR_ALREADY_EXISTS). Where the file system has no hard links to fall back on when it has
+// no no-replace rename either, the move cannot be made (ERROR_NOT_SUPPORTED).
+TMoveResult MoveEntry(const std::string& existing, const std::string& newName);
+
+// MoveEntry with the reason in GetLastError. The std::string form also sees a NUL in a name.
 BOOL MoveFileA(const char* existing, const char* newName);
 BOOL MoveFileA(const std::string& existing, const std::string& newName);
 

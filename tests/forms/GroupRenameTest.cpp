@@ -210,7 +210,8 @@ const RunCase runCases[] = {
     {"LengthUnusedWithoutLeadingZeros", {"a"}, {0}, plain("5"), {"5"}, {"5"}},
     {"LastDotSplits", {"a.b.c"}, {0}, exampleWith([](GroupSettings& s) { s.leadingZeros = false; }),
      {"xa.b-7.c"}, {"xa.b-7.c"}},
-    {"EmptyNewExtensionIsDotAlone", {"a.txt", "b"}, {0, 1}, extensionOnly(""), {"a.", "b."},
+    // The new names end in the dot alone, which the names on disk lose; the entries show them.
+    {"EmptyNewExtensionIsDotAlone", {"a.txt", "b"}, {0, 1}, extensionOnly(""), {"a", "b"},
      {"a", "b"}},
     {"ChangeNameUntickedIgnoresTexts", {"a.txt"}, {0},
      [] {
@@ -416,6 +417,57 @@ TEST_F(GroupRename, EachFailureNamesItsOwnReason)
     EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a", "n2", "c"}));
     EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 2}));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"c", "n2", "n3"}));
+}
+
+// Each selected entry is moved from its exact name: "b" and "b." are two files here. A
+// selected "b." that vanished before the run is not found, and the unselected "b" stays.
+TEST_F(GroupRename, MovesEachEntryByItsExactNameAndNeverItsTwin)
+{
+    Open({"b", "b.", "foo", "foo.", "foo "});
+    ASSERT_EQ(List()->Items(), (std::vector<std::string>{"b", "b.", "foo", "foo ", "foo."}));
+    Select({1, 2, 3, 4});
+    Apply(plain("1", "n"));
+    ASSERT_EQ(::unlink((folder / "b.").c_str()), 0);
+
+    host.Expect("Some files could not be renamed:\nb. -> n1.: The system cannot find the file "
+                "specified.");
+    Run();
+
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"b", "b.", "n2", "n3", "n4"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"b", "n2", "n3", "n4"}));
+    EXPECT_EQ(folder.Read("b"), "content of b");
+    EXPECT_EQ(folder.Read("n2"), "content of foo");
+    EXPECT_EQ(folder.Read("n3"), "content of foo ");
+    EXPECT_EQ(folder.Read("n4"), "content of foo.");
+}
+
+// A name the list would not show is refused for each entry, and the run goes on.
+TEST_F(GroupRename, NamesThatWouldHideTheFileOrHoldControlCharactersAreRefused)
+{
+    struct Row {
+        const char* name;
+        std::string prefix;
+        std::string reason;
+    };
+    const std::vector<Row> rows = {
+        {"DotPrefix", ".", "A name that starts with \".\" hides the file."},
+        {"Tab", "x\t", "The filename, directory name, or volume label syntax is incorrect."},
+        {"Newline", "x\n", "The filename, directory name, or volume label syntax is incorrect."},
+    };
+    Open({"a.txt", "b"});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Form1->Button2->userClick(); // "&All"
+        GroupSettings s = plain("1");
+        Apply(s);
+        Form1->sAddinFront->userEdit(row.prefix, int(row.prefix.size()), 0);
+        host.Expect("Some files could not be renamed:\na.txt -> " + row.prefix + "1.txt: " +
+                    row.reason + "\nb -> " + row.prefix + "2: " + row.reason);
+        Run();
+        EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a.txt", "b"}));
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.txt", "b"}));
+        EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1}));
+    }
 }
 
 TEST_F(GroupRename, MoreThanTenFailuresAreCounted)

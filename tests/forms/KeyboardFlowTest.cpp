@@ -334,12 +334,11 @@ TEST_F(KeyboardFlowTest, WholeFolderIsRenamedFromTheKeyboard)
             host.Expect(bottomQuestion, TBoxButton::No);
         PressEnter();
     }
-    const Names renamed = {"holiday-1.JPG", "holiday-2.jpg", "holiday-3.jpeg", "holiday-4."};
+    const Names renamed = {"holiday-1.JPG", "holiday-2.jpg", "holiday-3.jpeg", "holiday-4"};
     EXPECT_EQ(Entries(), renamed);
-    EXPECT_EQ(OnDisk(), (Names{"holiday-1.JPG", "holiday-2.jpg", "holiday-3.jpeg", "holiday-4"}));
-    for (std::size_t i = 0; i + 1 < files.size(); ++i)
+    EXPECT_EQ(OnDisk(), renamed);
+    for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(dir.Read(renamed[i]), files[i]);
-    EXPECT_EQ(dir.Read("holiday-4"), "notes");
     EXPECT_EQ(Focused(), form->FileNameEdit);
     EXPECT_EQ(List().ItemIndex(), 3);
 }

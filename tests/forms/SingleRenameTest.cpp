@@ -36,25 +36,6 @@ TEST_F(SingleRenameTest, LoadSplitsTheEntryAtItsLastDot)
     }
 }
 
-// A dot file is not listed, but a rename can make one of an entry; loaded again, all of it
-// after the dot is the extension.
-TEST_F(SingleRenameTest, EmptyNameFieldGivesADotFileThatLoadsAsAnExtension)
-{
-    Open({"a.txt", "x.profile"});
-    Click("x.profile");
-    Retype(form->FileNameEdit, "");
-    Tab();
-    EXPECT_EQ(OnDisk(), (Names{".profile", "a.txt"}));
-    EXPECT_EQ(Entries(), (Names{"a.txt", ".profile"}));
-    EXPECT_EQ(Stored(), (Names{"", "profile"}));
-
-    Click(0);
-    Click(1);
-    EXPECT_EQ(Fields(), (Names{"", "profile"}));
-    EXPECT_EQ(Stored(), (Names{"", "profile"}));
-    EXPECT_TRUE(host.Boxes().empty());
-}
-
 TEST_F(SingleRenameTest, UpperConvertsAtOnceNormalKeepsItAndTheNextExitRenames)
 {
     Open({"readme.txt"});
@@ -130,21 +111,21 @@ TEST_F(SingleRenameTest, StoredPartsFollowTheFileThroughRenames)
     EXPECT_TRUE(host.Boxes().empty());
 }
 
-// The dot is always written; a name ending in dots stands for the name without them.
-TEST_F(SingleRenameTest, TrailingDotsAreDroppedOnDiskAndKeptInTheEntry)
+// The dot is always written; a new name loses its trailing dots on disk, and the entry shows
+// the name as it now stands there.
+TEST_F(SingleRenameTest, TrailingDotsAreDroppedOnDiskAndTheEntryShowsTheNameOnDisk)
 {
     struct Row {
         const char* file;
         const char* name; // nullptr: left as loaded
         const char* ext;
         const char* onDisk;
-        const char* entry;
     };
     const std::vector<Row> rows = {
-        {"README", nullptr, nullptr, "README", "README."},
-        {"notes.txt", nullptr, "", "notes", "notes."},
-        {"plain", nullptr, "md", "plain.md", "plain.md"},
-        {"draft.txt", "final..", "", "final", "final..."},
+        {"notes.txt", nullptr, "", "notes"},
+        {"plain", nullptr, "md", "plain.md"},
+        {"draft.txt", "final..", "", "final"},
+        {"memo.txt", "memo . ", "", "memo"},
     };
     Names files;
     for (const Row& row : rows)
@@ -159,17 +140,70 @@ TEST_F(SingleRenameTest, TrailingDotsAreDroppedOnDiskAndKeptInTheEntry)
         if (row.ext)
             Retype(form->FileExtEdit, row.ext);
         form->BitBtn3->userClick();
-        EXPECT_TRUE(dir.Exists(row.onDisk));
-        EXPECT_EQ(Entries()[std::size_t(at)], row.entry);
+        EXPECT_EQ(Entries()[std::size_t(at)], row.onDisk);
         EXPECT_EQ(dir.Read(row.onDisk), row.file);
+        // The next load splits the name on disk.
+        Click(at == 0 ? 1 : 0);
+        Click(at);
+        EXPECT_EQ(form->OriDiskName(), row.onDisk);
     }
-    EXPECT_EQ(OnDisk(), (Names{"README", "final", "notes", "plain.md"}));
-    // The entry with its trailing dot still names the file for the next rename.
-    Click("README.");
+    EXPECT_EQ(OnDisk(), (Names{"final", "memo", "notes", "plain.md"}));
+    Click("notes");
+    EXPECT_EQ(Fields(), (Names{"notes", ""}));
     Retype(form->FileNameEdit, "NOTES");
     form->BitBtn3->userClick();
-    EXPECT_EQ(OnDisk(), (Names{"NOTES", "final", "notes", "plain.md"}));
+    EXPECT_EQ(OnDisk(), (Names{"NOTES", "final", "memo", "plain.md"}));
     EXPECT_TRUE(host.Boxes().empty());
+}
+
+// "foo" and "foo." are two files on Linux, as are "bar" and "bar ": each rename moves the
+// entry the user chose, found by its exact name, and never its twin.
+TEST_F(SingleRenameTest, MovesTheChosenEntryAndNeverItsTwin)
+{
+    struct Row {
+        const char* entry;
+        const char* newStem;
+        const char* onDisk; // where the file went
+    };
+    const std::vector<Row> rows = {
+        {"foo", "one", "one"},
+        {"foo.", "two", "two"},
+        {"bar ", "three", "three"},
+        {"bar", "four", "four"},
+        {"solo ", "five", "five"},
+    };
+    Names files;
+    for (const Row& row : rows)
+        files.push_back(row.entry);
+    Open(files);
+    Names left = OnDisk();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        Click(row.entry);
+        EXPECT_EQ(form->OriDiskName(), row.entry);
+        Retype(form->FileNameEdit, row.newStem);
+        form->BitBtn3->userClick();
+        std::erase(left, row.entry);
+        for (const std::string& other : left)
+            EXPECT_EQ(dir.Read(other), other);
+        EXPECT_EQ(dir.Read(row.onDisk), row.entry);
+        EXPECT_EQ(Entries()[std::size_t(List().ItemIndex())], row.onDisk);
+    }
+    EXPECT_EQ(OnDisk(), (Names{"five", "four", "one", "three", "two"}));
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+// Leaving a loaded "solo " unchanged asks for no move, so its blank stays.
+TEST_F(SingleRenameTest, UnchangedFieldsKeepATrailingBlank)
+{
+    Open({"solo "});
+    Click(0);
+    EXPECT_EQ(Fields(), (Names{"solo ", ""}));
+    Focus(form->FileNameEdit);
+    Tab();
+    Tab();
+    EXPECT_EQ(OnDisk(), Names{"solo "});
+    EXPECT_EQ(Entries(), Names{"solo "});
 }
 
 TEST_F(SingleRenameTest, LeavingUnchangedFieldsMovesNothingAndShowsNothing)
@@ -183,7 +217,7 @@ TEST_F(SingleRenameTest, LeavingUnchangedFieldsMovesNothingAndShowsNothing)
         form->BitBtn3->userClick();
     }
     EXPECT_EQ(OnDisk(), (Names{"a.txt", "b", "c.tar.gz"}));
-    EXPECT_EQ(Entries(), (Names{"a.txt", "b.", "c.tar.gz"}));
+    EXPECT_EQ(Entries(), (Names{"a.txt", "b", "c.tar.gz"}));
     EXPECT_TRUE(host.Boxes().empty());
 }
 
@@ -213,6 +247,8 @@ struct RefusedCase {
 
 const std::string invalidNameText =
     "The filename, directory name, or volume label syntax is incorrect.\r\n";
+// Names starting with "." are not listed, so no rename may give a listed file one.
+const std::string hidesText = "A name that starts with \".\" hides the file.\r\n";
 
 class RefusedRenameTest : public MainWindowFixture,
                           public ::testing::WithParamInterface<RefusedCase> {};
@@ -254,7 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TargetExists", "b", FailedRenameText(alreadyExistsText, "a.txt", "b.txt")},
         RefusedCase{"Slash", "x/y", FailedRenameText(invalidNameText, "a.txt", "x/y.txt")},
         RefusedCase{"Nul", std::string("x\0y", 3),
-                    FailedRenameText(invalidNameText, "a.txt", std::string("x\0y.txt", 7))}),
+                    FailedRenameText(invalidNameText, "a.txt", std::string("x\0y.txt", 7))},
+        // Pasted text can bring line breaks and tabs, which the list could not show.
+        RefusedCase{"PastedNewline", "x\ny", FailedRenameText(invalidNameText, "a.txt", "x\ny.txt")},
+        RefusedCase{"PastedLineEnd", "x\r\n", FailedRenameText(invalidNameText, "a.txt", "x\r\n.txt")},
+        RefusedCase{"PastedTab", "x\ty", FailedRenameText(invalidNameText, "a.txt", "x\ty.txt")},
+        RefusedCase{"EmptiedName", "", FailedRenameText(hidesText, "a.txt", ".txt")},
+        RefusedCase{"DotPrefix", ".x", FailedRenameText(hidesText, "a.txt", ".x.txt")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A locked field still takes the loaded text and its case and still gives it to "Rename".

@@ -1,0 +1,26 @@
+#include "forms/EntryMove.h"
+
+#include "platform/Files.h"
+
+namespace {
+
+// Names that start with a dot are not listed, so such a name would take the file out of the
+// program's sight.
+const std::string hidesTheFile = "A name that starts with \".\" hides the file.\r\n";
+
+} // namespace
+
+TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
+{
+    if (!newName.empty() && newName.front() == '.')
+        return TEntryMove{false, source, hidesTheFile, ""};
+    const TMoveResult result = MoveEntry(source, newName);
+    if (result.Moved())
+        return TEntryMove{true, result.NameOnDisk, "", ""};
+    std::string whereabouts;
+    if (result.LeftAtTemporary)
+        whereabouts = " (the file is now named " + result.NameOnDisk + ")";
+    else if (result.BothNames)
+        whereabouts = " (the file now has both names)";
+    return TEntryMove{false, result.NameOnDisk, SystemErrorText(result.Error), whereabouts};
+}

@@ -1,0 +1,19 @@
+#pragma once
+// One move of a listed file, made the same way by both rename pages: from the entry's exact
+// name on disk to the new name, with the reason and the file's whereabouts when it fails.
+
+#include <string>
+
+struct TEntryMove {
+    bool Moved = false;
+    // What the entry shows afterwards: the name the file has now on disk.
+    std::string NameOnDisk;
+    // Why the move failed: the system's text with its line break, or the program's own.
+    std::string Reason;
+    // Where the file is when a failure left it somewhere unexpected, as a bracketed remark
+    // with a leading blank; empty otherwise.
+    std::string Whereabouts;
+};
+
+// source is the entry's text, which is the file's exact name in the current folder.
+TEntryMove MoveListedFile(const std::string& source, const std::string& newName);
