@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "app/CommandLine.h"
-#include "forms/quorv1.h"
+#include "app/StartUp.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 
@@ -26,8 +26,7 @@ int main(int argc, char** argv)
     QtHost host;
     app.SetHost(&host);
     try {
-        app.Initialize();
-        app.CreateForm(Form1);
+        CreateWindows(app);
         app.Run();
     } catch (const Exception& e) {
         // An error that escapes start-up is shown like any other, then the program ends.

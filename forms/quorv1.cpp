@@ -2,6 +2,8 @@
 
 #include "forms/quorv1.h"
 #include "forms/Look.h"
+#include "forms/about.h"
+#include "forms/splash.h"
 
 #include "ui/Application.h"
 
@@ -17,6 +19,7 @@ TForm1::TForm1()
     Position = TPosition::poScreenCenter;
     IconResource = ":/images/quorvix.png";
     OnCreate = handler(this, &TForm1::FormCreate);
+    OnShow = handler(this, &TForm1::FormShow);
     OnCloseQuery = handler(this, &TForm1::FormCloseQuery);
 
     layoutFrame();
@@ -170,7 +173,18 @@ void TForm1::PageControl1Change(TObject*)
     FileListBox1->SetMultiSelect(PageControl1->ActivePage() != Single);
 }
 
+void TForm1::FormShow(TObject*)
+{
+    // Closing a window that is not the main one only hides it: the splash stays, hidden, until
+    // the program ends. (The main window's own tests run it without a splash.)
+    if (!SplashForm)
+        return;
+    SplashForm->Hide();
+    SplashForm->Close();
+}
+
 void TForm1::mnuEngClickAbout(TObject*)
 {
-    // The About window is not part of this window; nothing to show yet.
+    if (AboutBox)
+        AboutBox->ShowModal();
 }

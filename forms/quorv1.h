@@ -113,6 +113,7 @@ public:
 
     // Frame handlers.
     void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void mnuExitClickClick(TObject* Sender);
     void cmdActiveSingleClick(TObject* Sender);

@@ -1,18 +1,11 @@
 // The file browser of the main window: the list's readings and change events, mask, filter and
 // folder, the count, selecting all or none, the divider, opening a file, a vanished folder.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <thread>
 
 #include "MainWindowFixture.h"
-#include "platform/Shell.h"
+#include "RecordingOpener.h"
 
 namespace {
 
@@ -259,35 +252,6 @@ TEST_F(BrowserTest, DividerSharesTheWidthBetweenTheColumnAndTheFileList)
                                                      unmoved[i]->Width(), unmoved[i]->Height()}))
             << unmoved[i]->Name;
 }
-
-// A stand-in for the desktop's opener that writes its one argument to a file and is put back
-// afterwards.
-class RecordingOpener {
-public:
-    explicit RecordingOpener(const TempFolder& dir)
-        : script_(dir / "bin/open.sh"), record_(dir / "bin/opened")
-    {
-        dir.AddFile("bin/open.sh", "#!/bin/sh\nprintf '%s' \"$1\" > '" + record_ +
-                                       ".tmp' && mv '" + record_ + ".tmp' '" + record_ + "'\n");
-        chmod(script_.c_str(), 0755);
-        SetShellOpenProgram(script_);
-    }
-    ~RecordingOpener() { SetShellOpenProgram("xdg-open"); }
-
-    // The opener is not waited for: the record shows up when it has run.
-    std::string WaitForArgument() const
-    {
-        using namespace std::chrono_literals;
-        for (int i = 0; i < 1000 && access(record_.c_str(), F_OK) != 0; ++i)
-            std::this_thread::sleep_for(10ms);
-        std::ifstream in(record_);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    std::string script_;
-    std::string record_;
-};
 
 TEST_F(BrowserTest, DoubleClickOpensTheCurrentFileThroughTheShell)
 {
