@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/Forms.h"
 #include "ui/Menus.h"
@@ -286,7 +289,18 @@ void QtFormPeer::repaintNow()
 {
     if (!window_->isVisible())
         return;
-    // The window must be exposed before it can paint; no input is taken meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The window paints only once the window system has put it on the screen, which takes a
+    // round trip through the window manager. Until then only its replies are taken, no input,
+    // and not for long: a tick wakes the wait should no reply come.
+    QWindow* handle = window_->windowHandle();
+    QTimer tick;
+    tick.start(10);
+    QElapsedTimer waited;
+    waited.start();
+    while (handle && !handle->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
     window_->repaint();
+    // The picture reaches the screen now, not at the next turn of a loop that is not running.
+    QGuiApplication::sync();
 }
