@@ -176,6 +176,8 @@ private:
 
     // Whether the last rename reached the disk; the keyboard flow stops after a failed one.
     bool renameFile();
+    // The keyboard flow goes on in field.
+    void enterField(TEdit* field);
 
     std::uint8_t iActiveEdit = 0;
     std::uint8_t bDblCheckDone = 0;

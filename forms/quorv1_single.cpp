@@ -224,29 +224,40 @@ void TForm1::FileNameEditKeyPress(TObject*, char& Key)
     const bool extEnabled = FileExtEdit->Enabled();
     if (iActiveEdit == 0) {
         if (extEnabled) {
-            FileExtEdit->SetFocus();
+            enterField(FileExtEdit);
             return;
         }
         btnPrevNextClick(btnNext);
-        FileNameEdit->SetFocus();
+        enterField(FileNameEdit);
         return;
     }
     if (!nameEnabled) {
         btnPrevNextClick(btnNext);
-        FileExtEdit->SetFocus();
+        enterField(FileExtEdit);
         return;
     }
     if (mode == 2 && bDblCheckDone == 0) {
         bDblCheckDone = 1;
-        FileNameEdit->SetFocus();
+        enterField(FileNameEdit);
         return;
     }
     if (mode == 3) {
-        FileNameEdit->SetFocus();
+        enterField(FileNameEdit);
         return;
     }
     btnPrevNextClick(btnNext);
-    FileNameEdit->SetFocus();
+    enterField(FileNameEdit);
+}
+
+// The field the flow goes on in has all of its text selected, ready to be typed over, also
+// when it kept the focus while the next file was loaded into it (the other field locked):
+// otherwise typing would put the new name in front of the next file's name.
+void TForm1::enterField(TEdit* field)
+{
+    if (field->Focused())
+        field->SelectAll();
+    else
+        field->SetFocus();
 }
 
 void TForm1::btnPrevNextClick(TObject* Sender)

@@ -49,10 +49,9 @@ TEST_P(FlowTest, EnterMovesTheCursorByTheMode)
     EXPECT_EQ(List().ItemIndex(), c.entry);
     const std::string stem(1, char('a' + c.entry));
     EXPECT_EQ(Fields(), (Names{stem, "txt"}));
-    // The flow leaves the field's text selected, ready to be typed over.
-    if (!c.nameLocked && !c.extLocked) {
-        EXPECT_EQ(field->SelText(), field->Text());
-    }
+    // The flow leaves the field's text selected, ready to be typed over, also when the next
+    // file was loaded into the field that kept the focus (the other one locked).
+    EXPECT_EQ(field->SelText(), field->Text());
     EXPECT_EQ(OnDisk(), (Names{"a.txt", "b.txt", "c.txt"}));
     EXPECT_EQ(Entries(), (Names{"a.txt", "b.txt", "c.txt"}));
     EXPECT_TRUE(host.Boxes().empty());

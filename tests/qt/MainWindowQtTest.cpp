@@ -1,50 +1,13 @@
 // The main window through real widgets: a click on an entry loads it, typing a name and leaving
 // the field renames the file on disk, Enter renames and moves on to the next file.
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
-#include <QListView>
-#include <QTest>
 
-#include "TestSupport.h"
-#include "forms/quorv1.h"
-#include "ui/qt/QtHost.h"
+#include "MainWindowQtFixture.h"
 
 namespace {
 
-class MainWindowQtTest : public ::testing::Test {
-protected:
-    MainWindowQtTest()
-    {
-        for (const char* name : {"apple.txt", "berry.txt", "cherry.txt"})
-            folder.AddFile(name, name);
-        Application = &app;
-        app.SetHost(&host);
-        app.CreateForm(Form1);
-        Form1->Show();
-        window = host.WindowOf(*Form1);
-        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
-    }
-    ~MainWindowQtTest() override { app.SetHost(nullptr); }
-
-    static QWidget* widgetOf(const TControl* c) { return QtHost::WidgetOf(*c); }
-    static QWidget* qtFocus() { return QApplication::focusWidget(); }
-
-    void clickEntry(int row)
-    {
-        auto* view = static_cast<QListView*>(widgetOf(Form1->FileListBox1));
-        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    TempFolder folder; // first: the list reads it when the window is first shown
-    TApplication app;
-    QtHost host; // after the application: it goes first, while the forms still live
-    QWidget* window = nullptr;
-};
+using MainWindowQtTest = MainWindowQtFixture;
 
 TEST_F(MainWindowQtTest, ClickLoadsTheEntryAndTypingANameAndTabRenamesTheFile)
 {

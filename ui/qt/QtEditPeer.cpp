@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -20,6 +23,28 @@ bool isPrintable(const QString& text)
     return true;
 }
 
+// The widget drops its selection when it loses the focus, and may keep only a caret when it
+// gets the focus back, while the field still holds what was selected. So on every way in (Tab,
+// a click, the program's focus move, the window coming back) the widget shows the field's
+// selection again: what it shows selected is what typing replaces.
+class LineWidget : public QLineEdit {
+public:
+    LineWidget(QWidget* parent, std::function<void()> gotFocus)
+        : QLineEdit(parent), gotFocus_(std::move(gotFocus))
+    {
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        gotFocus_();
+    }
+
+private:
+    std::function<void()> gotFocus_;
+};
+
 // A one-line edit field, plain or masked. Typed characters, Backspace and Enter go to the
 // component, which keeps text, caret and selection as bytes; the widget shows them. What the
 // widget edits by itself (paste, cut, undo, an input method) comes back as userEdit, with
@@ -28,7 +53,8 @@ bool isPrintable(const QString& text)
 class QtEditPeer : public QtPeer {
 public:
     QtEditPeer(TCustomEdit& edit, QWidget* parent)
-        : QtPeer(edit, new QLineEdit(parent)), edit_(edit), line_(static_cast<QLineEdit*>(widget()))
+        : QtPeer(edit, new LineWidget(parent, [this] { changed(Aspect::Selection, -1); })),
+          edit_(edit), line_(static_cast<QLineEdit*>(widget()))
     {
         line_->setContextMenuPolicy(Qt::DefaultContextMenu);
         connect(line_, &QLineEdit::textEdited, this, [this](const QString& t) { edited(t); });

@@ -1,0 +1,102 @@
+// The main window's keys and clicks as a user of the platform's controls expects them, through
+// real key and mouse events on the widgets.
+
+#include <functional>
+
+#include "MainWindowQtFixture.h"
+
+namespace {
+
+using KeyboardQtTest = MainWindowQtFixture;
+
+// What the field shows selected and what the component would replace.
+void expectSelectionAgrees(const TEdit* edit, QLineEdit* line)
+{
+    EXPECT_EQ(line->selectedText().toStdString(), edit->SelText());
+    const int caret = line->hasSelectedText() ? line->selectionStart() + int(line->selectedText().size())
+                                              : line->cursorPosition();
+    EXPECT_EQ(caret, edit->SelStart() + edit->SelLength());
+}
+
+struct ReentryCase {
+    const char* name;
+    int mode; // rgAutoNext
+    // Leaves the name field and comes back to it.
+    std::function<void(KeyboardQtTest&)> reenter;
+};
+
+class ReentryTest : public KeyboardQtTest, public ::testing::WithParamInterface<ReentryCase> {};
+
+TEST_P(ReentryTest, EndAndTypingAfterReenteringTheNameFieldAppendToTheName)
+{
+    Form1->rgAutoNext->SetItemIndex(GetParam().mode);
+    clickEntry(0);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
+    EXPECT_EQ(lineOf(Form1->FileNameEdit)->selectedText(), "apple");
+
+    GetParam().reenter(*this);
+    ASSERT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
+    ASSERT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
+    expectSelectionAgrees(Form1->FileNameEdit, lineOf(Form1->FileNameEdit));
+
+    key(Qt::Key_End);
+    type("_v2");
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "apple_v2");
+    EXPECT_EQ(lineOf(Form1->FileNameEdit)->text(), "apple_v2");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple_v2.txt", "berry.txt", "cherry.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReentryTest,
+    ::testing::Values(
+        ReentryCase{"ShiftTab", 1,
+                    [](KeyboardQtTest&) {
+                        KeyboardQtTest::key(Qt::Key_Tab);
+                        KeyboardQtTest::key(Qt::Key_Backtab, Qt::ShiftModifier);
+                    }},
+        ReentryCase{"TabRoundTheWindow", 1,
+                    [](KeyboardQtTest&) {
+                        for (int i = 0; i < 100 && Form1->ActiveControl() != Form1->FileExtEdit; ++i)
+                            KeyboardQtTest::key(Qt::Key_Tab);
+                        for (int i = 0; i < 100 && Form1->ActiveControl() != Form1->FileNameEdit; ++i)
+                            KeyboardQtTest::key(Qt::Key_Tab);
+                    }},
+        ReentryCase{"Click", 1,
+                    [](KeyboardQtTest&) {
+                        KeyboardQtTest::key(Qt::Key_Tab);
+                        QTest::mouseClick(KeyboardQtTest::widgetOf(Form1->FileNameEdit),
+                                          Qt::LeftButton, {}, QPoint(4, 10));
+                    }},
+        ReentryCase{"DblCheckSecondPass", 2,
+                    [](KeyboardQtTest&) {
+                        KeyboardQtTest::key(Qt::Key_Return);
+                        KeyboardQtTest::key(Qt::Key_Return);
+                    }},
+        ReentryCase{"Recycle", 3,
+                    [](KeyboardQtTest&) {
+                        KeyboardQtTest::key(Qt::Key_Return);
+                        KeyboardQtTest::key(Qt::Key_Return);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardQtTest, WithTheExtensionLockedEachNextFilesNameIsTypedOver)
+{
+    clickEntry(0);
+    QTest::mouseClick(widgetOf(Form1->cbFileExtEdit), Qt::LeftButton);
+    ASSERT_FALSE(Form1->FileExtEdit->Enabled());
+    ASSERT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
+    type("x1");
+    key(Qt::Key_Return);
+    // The next file came into the field that kept the focus.
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "berry");
+    EXPECT_EQ(lineOf(Form1->FileNameEdit)->selectedText(), "berry");
+    type("x2");
+    key(Qt::Key_Return);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"cherry.txt", "x1.txt", "x2.txt"}));
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "cherry");
+}
+
+} // namespace
