@@ -204,6 +204,43 @@ bool TWinControl::userKey(char key)
     return true;
 }
 
+void TWinControl::userEnterKey(bool repeat)
+{
+    if (!userKey('\r') || repeat)
+        return;
+    enterPressed();
+}
+
+void TWinControl::enterPressed()
+{
+    if (TForm* f = GetParentForm())
+        f->userEnter();
+}
+
+void TWinControl::userEscapeKey(bool repeat)
+{
+    if (!userKey('\x1b') || repeat)
+        return;
+    if (TForm* f = GetParentForm())
+        f->userEscape();
+}
+
+void TWinControl::userSpaceDown(bool repeat)
+{
+    if (!userKey(' ') || repeat)
+        return;
+    spaceDown_ = spaceClicks() && Focused();
+}
+
+void TWinControl::userSpaceUp()
+{
+    if (!spaceDown_)
+        return;
+    spaceDown_ = false;
+    if (Focused() && IsEnabledChain() && IsShowing())
+        clicked();
+}
+
 bool TWinControl::ChildShowing(const TControl*) const
 {
     return true;

@@ -225,6 +225,16 @@ public:
     // or swallow it by setting it to 0), then the control's own handling. True when the key
     // got through to that handling.
     bool userKey(char key);
+    // Enter and Esc pressed while the control has the focus: OnKeyPress first; then a fresh
+    // press, never the key's auto-repeat, presses a button: the control itself when it is one,
+    // else the form's default (Enter) or cancel (Esc) button. So a key held down, or held on
+    // from a box that closed, never clicks.
+    void userEnterKey(bool repeat = false);
+    void userEscapeKey(bool repeat = false);
+    // Space: the character goes through OnKeyPress; a button or check box is clicked when the
+    // key comes up, if it went down here by a fresh press and the focus stayed.
+    void userSpaceDown(bool repeat = false);
+    void userSpaceUp();
 
     // Whether a child is showing when this control is (a page control shows only its active
     // page).
@@ -239,6 +249,10 @@ protected:
     virtual void entered() {}
     // The control's own handling of a typed character that OnKeyPress let through.
     virtual void keyDefault(char) {}
+    // What a fresh Enter does once OnKeyPress let it through: the form's default button.
+    virtual void enterPressed();
+    // Whether Space clicks this kind of control.
+    virtual bool spaceClicks() const { return false; }
 
 private:
     friend class TControl;
@@ -247,6 +261,7 @@ private:
     std::vector<TControl*> children_;
     int tabOrder_ = -1;
     bool tabStop_ = false;
+    bool spaceDown_ = false; // a fresh Space went down here and has not come up
 };
 
 // A container that takes no focus: panels, group boxes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Application.h"
+#include "ui/StdCtrls.h"
 
 TComponent::TComponent(TForm* owner) : owner_(owner)
 {
@@ -128,8 +129,11 @@ void TForm::FocusControl(TWinControl* c)
     TWinControl* old = active_;
     active_ = c;
     changed(Aspect::Focus);
-    if (old)
+    if (old) {
+        // A Space held down on the control that loses the focus clicks nothing when it comes up.
+        old->spaceDown_ = false;
         deliver(old->OnExit, old);
+    }
     // The loser's exit handler may have moved the focus on by itself.
     if (c && active_ == c) {
         deliver(c->OnEnter, c);
@@ -209,4 +213,14 @@ void TForm::userEnter()
 {
     if (DefaultButton && DefaultButton->IsEnabledChain() && DefaultButton->IsShowing())
         DefaultButton->Click();
+}
+
+void TForm::userEscape()
+{
+    for (TControl* c : AllControls())
+        if (auto* b = dynamic_cast<TButton*>(c))
+            if (b->Cancel() && b->IsEnabledChain() && b->IsShowing()) {
+                b->Click();
+                return;
+            }
 }

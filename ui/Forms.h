@@ -88,6 +88,7 @@ public:
     void userClose() { Close(); }
     // Enter and Esc in a form: the default button, the cancel button.
     void userEnter();
+    void userEscape();
 
     // The controls that Tab reaches now, in tab order.
     std::vector<TWinControl*> TabList() const;

@@ -276,6 +276,12 @@ void TButton::Click()
     TWinControl::Click();
 }
 
+void TButton::enterPressed()
+{
+    if (IsEnabledChain())
+        Click();
+}
+
 // ---- TBitBtn
 
 void TBitBtn::SetKind(TBitBtnKind k)

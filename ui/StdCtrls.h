@@ -116,7 +116,6 @@ public:
 };
 
 // A push button. A click hands a non-zero ModalResult to its form, then runs OnClick.
-// Space on a focused button or check box reaches it as a click (userClick) from its peer.
 class TButton : public TWinControl {
 public:
     explicit TButton(TWinControl* parent);
@@ -133,6 +132,11 @@ public:
 
     void Click() override;
     bool Focusable() const override { return true; }
+
+protected:
+    // A focused button is the one Enter presses.
+    void enterPressed() override;
+    bool spaceClicks() const override { return true; }
 
 private:
     bool default_ = false;
@@ -177,6 +181,7 @@ public:
 
 protected:
     void clicked() override;
+    bool spaceClicks() const override { return true; }
 
 private:
     void toggle();

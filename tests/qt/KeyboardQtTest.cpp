@@ -99,4 +99,73 @@ TEST_F(KeyboardQtTest, WithTheExtensionLockedEachNextFilesNameIsTypedOver)
     EXPECT_EQ(Form1->FileNameEdit->Text(), "cherry");
 }
 
+TEST_F(KeyboardQtTest, SpacePressesButtonsAndTogglesBoxesArrowsMoveInARadioGroup)
+{
+    clickEntry(0);
+    Form1->FocusControl(Form1->btnNext);
+    key(Qt::Key_Space);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 1);
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "berry");
+
+    Form1->FocusControl(Form1->cbFileExtEdit);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(Form1->cbFileExtEdit->Checked());
+    EXPECT_FALSE(Form1->FileExtEdit->Enabled());
+    EXPECT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
+
+    Form1->FocusControl(Form1->rgAutoNext);
+    key(Qt::Key_Down);
+    EXPECT_EQ(Form1->rgAutoNext->ItemIndex(), 2);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    EXPECT_EQ(Form1->rgAutoNext->ItemIndex(), 2);
+
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    Form1->FocusControl(Form1->CheckBox1);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(Form1->CheckBox1->Checked());
+    EXPECT_FALSE(Form1->FileListBox1->ExtendedSelect());
+}
+
+// The group run fails on a name that is taken and shows why; the entry stays selected.
+TEST_F(KeyboardQtTest, EnterHeldOnTheGroupRunsFailureBoxNeverRunsItAgain)
+{
+    folder.AddFile("apple1.txt");
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    clickEntry(0);
+    ASSERT_EQ(Form1->FileListBox1->Items()[0], "apple.txt");
+    Form1->FocusControl(Form1->btnGroupRename);
+    QWidget* button = widgetOf(Form1->btnGroupRename);
+    ASSERT_EQ(qtFocus(), button);
+
+    int boxes = 0;
+    bool stayedOpen = false;
+    onEveryBox([&](QMessageBox* box) {
+        ++boxes;
+        // The Enter that ran the group is still held: its repeats do not answer the box.
+        autoRepeat(box, Qt::Key_Return);
+        stayedOpen = box->isVisible();
+        QTest::keyRelease(box, Qt::Key_Return);
+        // A fresh press closes it, and is held on.
+        QTest::keyPress(box, Qt::Key_Return);
+    });
+    QTest::keyPress(button, Qt::Key_Return);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(qtFocus(), button);
+    for (int i = 0; i < 5; ++i) {
+        autoRepeat(button, Qt::Key_Return, QEvent::KeyRelease);
+        autoRepeat(button, Qt::Key_Return);
+    }
+    QTest::keyRelease(button, Qt::Key_Return);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(Form1->FileListBox1->Selected(0));
+
+    // A new press on the button is the user's: it runs the group again.
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "apple1.txt", "berry.txt", "cherry.txt"}));
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The main window shown through the Qt host on a fresh temporary folder, its window active.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include "TestSupport.h"
 #include "forms/quorv1.h"
@@ -48,6 +54,27 @@ public:
         QTest::keyClick(qtFocus(), k, mods);
     }
     static void type(const char* text) { QTest::keyClicks(qtFocus(), text); }
+    // A key event as the keyboard's auto-repeat sends it while the key is held.
+    static void autoRepeat(QWidget* to, Qt::Key k, QEvent::Type type = QEvent::KeyPress)
+    {
+        QKeyEvent e(type, k, Qt::NoModifier, k == Qt::Key_Return ? "\r" : QString(), true);
+        QApplication::sendEvent(to, &e);
+    }
+
+    // Runs act once on every message box as soon as it shows, for as long as the test runs.
+    void onEveryBox(std::function<void(QMessageBox*)> act)
+    {
+        boxWatch_ = std::make_unique<QTimer>();
+        boxWatch_->setInterval(5);
+        QObject::connect(boxWatch_.get(), &QTimer::timeout, [this, act] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == lastBox_)
+                return;
+            lastBox_ = box;
+            act(box);
+        });
+        boxWatch_->start();
+    }
 
 protected:
 
@@ -55,4 +82,8 @@ protected:
     TApplication app;
     QtHost host; // after the application: it goes first, while the forms still live
     QWidget* window = nullptr;
+
+private:
+    std::unique_ptr<QTimer> boxWatch_;
+    QPointer<QMessageBox> lastBox_;
 };

@@ -1,6 +1,9 @@
 // The demonstration form with one control of each kind, driven headless through the same
 // user-action entry points the Qt peers call: what runs here is what a real click runs.
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "DemoForm.h"
@@ -34,6 +37,69 @@ TEST_F(DemoFormTest, TypingEnterAndTabReachTheEditInThePlatformsOrder)
     EXPECT_EQ(form->ActiveControl(), form->number);
     EXPECT_EQ(form->log, "enter edit;key edit 97;change edit a;key edit 98;change edit ab;"
                          "key edit 13;exit edit;enter number;");
+}
+
+// A button is pressed by a fresh key press made while it has the focus, never by the key's
+// auto-repeat; Space clicks when it comes up, and only where it went down.
+TEST_F(DemoFormTest, KeysPressButtonsAndBoxesOnlyByAFreshPress)
+{
+    struct Case {
+        const char* name;
+        const char* focus; // the control's name
+        std::function<void(DemoForm&)> keys;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"Enter in a field presses the default button", "edit",
+         [](DemoForm& f) { f.edit->userEnterKey(); }, "key edit 13;click button;"},
+        {"its auto-repeat reaches the field only", "edit",
+         [](DemoForm& f) { f.edit->userEnterKey(true); }, "key edit 13;"},
+        {"Enter on a focused button, held", "button",
+         [](DemoForm& f) {
+             f.button->userEnterKey();
+             f.button->userEnterKey(true);
+             f.button->userEnterKey(true);
+         },
+         "click button;"},
+        {"Space on a button clicks as it comes up", "button",
+         [](DemoForm& f) {
+             f.button->userSpaceDown();
+             f.log += "down;";
+             f.button->userSpaceDown(true);
+             f.button->userSpaceUp();
+         },
+         "down;click button;"},
+        {"Space on a check box toggles it", "check",
+         [](DemoForm& f) {
+             f.check->userSpaceDown();
+             f.check->userSpaceUp();
+         },
+         "click check;"},
+        {"Space that went down elsewhere clicks nothing", "check",
+         [](DemoForm& f) {
+             f.check->userSpaceDown();
+             f.userFocus(f.button);
+             f.button->userSpaceDown(true);
+             f.button->userSpaceUp();
+             f.check->userSpaceUp();
+         },
+         "exit check;enter button;"},
+        {"Esc on a field has no cancel button to press", "edit",
+         [](DemoForm& f) { f.edit->userEscapeKey(); }, "key edit 27;"},
+    };
+    form->edit->OnKeyPress = [this](TObject* s, char& k) {
+        form->log += "key " + static_cast<TControl*>(s)->Name + " " + std::to_string(int(k)) + ";";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (TControl* control : form->AllControls())
+            if (control->Name == c.focus)
+                form->userFocus(dynamic_cast<TWinControl*>(control));
+        form->log.clear();
+        c.keys(*form);
+        EXPECT_EQ(form->log, c.log);
+    }
+    EXPECT_TRUE(form->check->Checked());
 }
 
 TEST_F(DemoFormTest, AClickThatTakesTheFocusRunsTheLosersExitFirst)

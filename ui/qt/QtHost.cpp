@@ -7,8 +7,9 @@
 #include "ui/qt/QtBox.h"
 #include "ui/qt/QtFactory.h"
 #include "ui/qt/QtFormPeer.h"
+#include "ui/qt/QtHeldKeys.h"
 
-QtHost::QtHost()
+QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 {
     // Windows are hidden, never closed by Qt: the application ends when it is terminated.
     QApplication::setQuitOnLastWindowClosed(false);

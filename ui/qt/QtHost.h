@@ -22,6 +22,7 @@
 #include "ui/Application.h"
 
 class QtFormPeer;
+class QtHeldKeys;
 class QtPeer;
 class TControl;
 
@@ -46,6 +47,7 @@ public:
     static QWidget* WidgetOf(const TControl& control);
 
 private:
+    std::unique_ptr<QtHeldKeys> heldKeys_;
     std::vector<std::unique_ptr<QtFormPeer>> forms_;
     bool looping_ = false;
     QPointer<QWidget> boxOwner_; // the window the last box returned the input to

@@ -231,6 +231,8 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* e)
         return mouseDoubleClick(target, static_cast<QMouseEvent*>(e));
     case QEvent::KeyPress:
         return keyPress(target, static_cast<QKeyEvent*>(e));
+    case QEvent::KeyRelease:
+        return keyRelease(target, static_cast<QKeyEvent*>(e));
     case QEvent::Shortcut:
         return shortcut(target);
     case QEvent::ContextMenu:
@@ -292,13 +294,20 @@ bool QtPeer::keyPress(QWidget*, QKeyEvent* e)
     }
     if (!dynamic_cast<TWinControl*>(&control_))
         return false;
+    auto& self = static_cast<TWinControl&>(control_);
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        enterKey();
+        self.userEnterKey(e->isAutoRepeat());
         return true;
     case Qt::Key_Escape:
-        escapeKey();
+        self.userEscapeKey(e->isAutoRepeat());
+        return true;
+    case Qt::Key_Space:
+        if (!plain)
+            break;
+        self.userSpaceDown(e->isAutoRepeat());
         return true;
     default:
         break;
@@ -313,34 +322,11 @@ bool QtPeer::keyPress(QWidget*, QKeyEvent* e)
     return true;
 }
 
-void QtPeer::enterKey()
+bool QtPeer::keyRelease(QWidget*, QKeyEvent* e)
 {
-    auto& self = static_cast<TWinControl&>(control_);
-    if (!self.userKey('\r'))
-        return;
-    // A focused button is the one Enter presses.
-    if (auto* button = dynamic_cast<TButton*>(&self)) {
-        if (button->IsEnabledChain())
-            button->Click();
-        return;
-    }
-    if (TForm* f = form())
-        f->userEnter();
+    auto* self = dynamic_cast<TWinControl*>(&control_);
+    if (!self || e->key() != Qt::Key_Space || e->isAutoRepeat())
+        return false;
+    self->userSpaceUp();
+    return true;
 }
-
-void QtPeer::escapeKey()
-{
-    auto& self = static_cast<TWinControl&>(control_);
-    if (!self.userKey('\x1b'))
-        return;
-    TForm* f = form();
-    if (!f)
-        return;
-    for (TControl* c : f->AllControls())
-        if (auto* b = dynamic_cast<TButton*>(c))
-            if (b->Cancel() && b->IsEnabledChain() && b->IsShowing()) {
-                b->Click();
-                return;
-            }
-}
-

@@ -86,8 +86,10 @@ protected:
     virtual bool mouseDoubleClick(QWidget* target, QMouseEvent* e);
     // A key went down while the control has the focus; true swallows it. By default Tab moves
     // through the form's tab order, Enter and Esc reach OnKeyPress and then the default or
-    // cancel button, and a typed ASCII character goes through userKey.
+    // cancel button (a fresh press only), and a typed ASCII character goes through userKey.
     virtual bool keyPress(QWidget* target, QKeyEvent* e);
+    // A key came up: Space ends a button's or check box's press.
+    virtual bool keyRelease(QWidget* target, QKeyEvent* e);
     // Ctrl+Tab with the focus in this control or inside it; true when this control took it.
     virtual bool ctrlTab(bool backward);
     // A Qt shortcut (an "&" mnemonic) of one of the peer's widgets fired.
@@ -96,9 +98,6 @@ protected:
     TForm* form() const { return control_.GetParentForm(); }
     // The focus move a mouse press makes: to this control when it can take the focus.
     void focusByMouse();
-    // Enter pressed in the control: OnKeyPress first, then the focused or the default button.
-    void enterKey();
-    void escapeKey();
 
 private:
     TControl& control_;
