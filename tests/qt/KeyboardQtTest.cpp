@@ -31,8 +31,7 @@ TEST_P(ReentryTest, EndAndTypingAfterReenteringTheNameFieldAppendToTheName)
 {
     Form1->rgAutoNext->SetItemIndex(GetParam().mode);
     clickEntry(0);
-    key(Qt::Key_Tab);
-    key(Qt::Key_Tab);
+    tabTo(Form1->FileNameEdit);
     ASSERT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
     EXPECT_EQ(lineOf(Form1->FileNameEdit)->selectedText(), "apple");
 
@@ -59,10 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         ReentryCase{"TabRoundTheWindow", 1,
                     [](KeyboardQtTest&) {
-                        for (int i = 0; i < 100 && Form1->ActiveControl() != Form1->FileExtEdit; ++i)
-                            KeyboardQtTest::key(Qt::Key_Tab);
-                        for (int i = 0; i < 100 && Form1->ActiveControl() != Form1->FileNameEdit; ++i)
-                            KeyboardQtTest::key(Qt::Key_Tab);
+                        KeyboardQtTest::tabTo(Form1->FileExtEdit);
+                        KeyboardQtTest::tabTo(Form1->FileNameEdit);
                     }},
         ReentryCase{"Click", 1,
                     [](KeyboardQtTest&) {

@@ -54,6 +54,12 @@ public:
         QTest::keyClick(qtFocus(), k, mods);
     }
     static void type(const char* text) { QTest::keyClicks(qtFocus(), text); }
+    // Tab until c has the focus (at most once round the window).
+    static void tabTo(const TWinControl* c)
+    {
+        for (int i = 0; i < 60 && Form1->ActiveControl() != c; ++i)
+            key(Qt::Key_Tab);
+    }
     // A key event as the keyboard's auto-repeat sends it while the key is held.
     static void autoRepeat(QWidget* to, Qt::Key k, QEvent::Type type = QEvent::KeyPress)
     {
