@@ -26,6 +26,7 @@ TForm1::TForm1()
     layoutBrowser();
     layoutSingle();
     layoutTime();
+    layoutFileTime();
     layoutGroup();
 }
 

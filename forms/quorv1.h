@@ -111,6 +111,11 @@ public:
     TEdit* AdjSec;
     TUpDown* UpDown3;
 
+    // File time read and touch.
+    TButton* btnGetFileDT;
+    TCheckBox* chkAutoFileTime; // lies on the left end of btnGetFileDT
+    TButton* btnTouchFile;
+
     // Frame handlers.
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -156,6 +161,10 @@ public:
     void AdjYearChange(TObject* Sender);
     void btnGetLocalDTClick(TObject* Sender);
 
+    // File time handlers.
+    void btnGetFileDTClick(TObject* Sender);
+    void btnTouchFileClick(TObject* Sender);
+
     // Read by tests: which rename field was entered last, and the name the next rename moves.
     std::uint8_t ActiveEdit() const { return iActiveEdit; }
     bool DblCheckDone() const { return bDblCheckDone != 0; }
@@ -170,6 +179,7 @@ private:
     void layoutSingle();
     void layoutGroup();
     void layoutTime();
+    void layoutFileTime();
 
     // The number of days of a month (1 to 12) of a year of the Gregorian calendar.
     int DaysInMonth(int year, int month);

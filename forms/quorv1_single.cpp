@@ -104,7 +104,7 @@ void TForm1::layoutSingle()
 
 // The load: the current entry's stem and extension go into the fields and the stored parts,
 // and its exact name on disk is kept beside them as the file the next rename moves.
-void TForm1::FileListBox1Change(TObject*)
+void TForm1::FileListBox1Change(TObject* Sender)
 {
     FileNameEdit->SetText("");
     FileExtEdit->SetText("");
@@ -124,6 +124,8 @@ void TForm1::FileListBox1Change(TObject*)
         sOriFileExt = split.Ext;
     }
     bDblCheckDone = 0;
+    if (chkAutoFileTime->Checked())
+        btnGetFileDTClick(Sender);
 }
 
 void TForm1::FileNameExtEditExit(TObject*)
