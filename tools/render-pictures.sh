@@ -6,9 +6,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 for svg in "$root"/resources/images/*.svg; do
   base=${svg%.svg}
-  size=$(sed -n 's/.*<svg[^>]* width="\([0-9]*\)".*/\1/p' "$svg" | head -n1)
-  rsvg-convert -w "$size" -h "$size" "$svg" -o "$base.png"
-  rsvg-convert -w $((size * 2)) -h $((size * 2)) "$svg" -o "$base@2x.png"
+  width=$(sed -n 's/.*<svg[^>]* width="\([0-9]*\)".*/\1/p' "$svg" | head -n1)
+  height=$(sed -n 's/.*<svg[^>]* height="\([0-9]*\)".*/\1/p' "$svg" | head -n1)
+  rsvg-convert -w "$width" -h "$height" "$svg" -o "$base.png"
+  rsvg-convert -w $((width * 2)) -h $((height * 2)) "$svg" -o "$base@2x.png"
 done
 for size in 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$root/resources/images/quorvix.svg" \

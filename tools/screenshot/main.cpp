@@ -1,6 +1,7 @@
-// Developer tool: renders the main window of a folder to PNG files, one per page, without
-// running the message loop. Usage: quorvix-screenshot OUT_PREFIX [FOLDER]
-// writes OUT_PREFIX-single.png and OUT_PREFIX-group.png.
+// Developer tool: renders the program's windows for a folder to PNG files without running the
+// message loop. Usage: quorvix-screenshot OUT_PREFIX [FOLDER]
+// writes OUT_PREFIX-splash.png, OUT_PREFIX-single.png, OUT_PREFIX-group.png and
+// OUT_PREFIX-about.png.
 
 #include <unistd.h>
 
@@ -11,7 +12,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/StartUp.h"
+#include "forms/about.h"
 #include "forms/quorv1.h"
+#include "forms/splash.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 
@@ -25,6 +29,8 @@ void settle()
 
 bool save(QWidget* window, const std::string& path)
 {
+    if (!window)
+        return false;
     settle();
     QPixmap shot = window->grab();
     return shot.save(QString::fromStdString(path));
@@ -48,16 +54,24 @@ int main(int argc, char** argv)
     Application = &app;
     QtHost host;
     app.SetHost(&host);
-    app.CreateForm(Form1);
+    CreateWindows(app);
+    bool ok = save(host.WindowOf(*SplashForm), prefix + "-splash.png");
+
+    // What the message loop's start does: the main window shows and the splash goes.
     Form1->Show();
     QWidget* window = host.WindowOf(*Form1);
     if (!window)
         return 1;
     if (Form1->FileListBox1->Count() > 1)
         Form1->FileListBox1->userSelect(1, false, false);
-    bool ok = save(window, prefix + "-single.png");
+    ok = save(window, prefix + "-single.png") && ok;
     Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
     Form1->ClickSelAll(Form1->Button2);
     ok = save(window, prefix + "-group.png") && ok;
+
+    // Shown without its modal loop, which would wait for the user.
+    AboutBox->Show();
+    ok = save(host.WindowOf(*AboutBox), prefix + "-about.png") && ok;
+    AboutBox->Hide();
     return ok ? 0 : 1;
 }
