@@ -297,7 +297,7 @@ void QtFormPeer::repaintNow()
     tick.start(10);
     QElapsedTimer waited;
     waited.start();
-    while (handle && !handle->isExposed() && waited.elapsed() < 1000)
+    while (handle && !handle->isExposed() && waited.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
     window_->repaint();
