@@ -8,7 +8,8 @@
 #include "platform/Mask.h"
 #include "platform/NameSplit.h"
 
-// Upper and lower case of UTF-8 text, aware of non-ASCII letters. A byte that is not UTF-8 is
-// kept as it is, so text in another encoding still gets its ASCII letters converted.
+// Upper and lower case of UTF-8 text, aware of non-ASCII letters, one character for one ("ß"
+// stays "ß" under upper case). A byte that is not UTF-8 is kept as it is, so text in another
+// encoding still gets its ASCII letters converted.
 std::string AnsiUpperCase(const std::string& s);
 std::string AnsiLowerCase(const std::string& s);

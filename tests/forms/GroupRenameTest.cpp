@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MoveSeams.h"
 #include "TestSupport.h"
 #include "forms/quorv1.h"
 
@@ -140,8 +141,7 @@ GroupSettings example()
     return s;
 }
 
-template <class F>
-GroupSettings exampleWith(F change)
+template <class F> GroupSettings exampleWith(F change)
 {
     GroupSettings s = example();
     change(s);
@@ -174,53 +174,89 @@ GroupSettings extensionOnly(const std::string& ext)
 }
 
 const RunCase runCases[] = {
-    {"WorkedExample", exampleFiles, {0, 2, 3}, example(),
+    {"WorkedExample",
+     exampleFiles,
+     {0, 2, 3},
+     example(),
      {"xa-007.txt", "b.txt", "xc-008.doc", "xnotes-009"},
      {"b.txt", "xa-007.txt", "xc-008.doc", "xnotes-009"}},
-    {"KeepBoxUnticked", exampleFiles, {0, 2, 3},
+    {"KeepBoxUnticked",
+     exampleFiles,
+     {0, 2, 3},
      exampleWith([](GroupSettings& s) { s.keepName = false; }),
-     {"x007.txt", "b.txt", "x008.doc", "x009"}, {"b.txt", "x007.txt", "x008.doc", "x009"}},
-    {"KeepBoxUntickedNewExtension", exampleFiles, {0, 2, 3},
+     {"x007.txt", "b.txt", "x008.doc", "x009"},
+     {"b.txt", "x007.txt", "x008.doc", "x009"}},
+    {"KeepBoxUntickedNewExtension",
+     exampleFiles,
+     {0, 2, 3},
      exampleWith([](GroupSettings& s) {
          s.keepName = false;
          s.newExt = "bak";
      }),
-     {"x007.bak", "b.txt", "x008.bak", "x009.bak"}, {"b.txt", "x007.bak", "x008.bak", "x009.bak"}},
-    {"ExtensionOnly", exampleFiles, {0, 2, 3},
+     {"x007.bak", "b.txt", "x008.bak", "x009.bak"},
+     {"b.txt", "x007.bak", "x008.bak", "x009.bak"}},
+    {"ExtensionOnly",
+     exampleFiles,
+     {0, 2, 3},
      exampleWith([](GroupSettings& s) {
          s.changeName = false;
          s.newExt = "bak";
      }),
-     {"a.bak", "b.txt", "c.bak", "notes.bak"}, {"a.bak", "b.txt", "c.bak", "notes.bak"}},
-    {"NoLeadingZeros", exampleFiles, {0, 2, 3},
+     {"a.bak", "b.txt", "c.bak", "notes.bak"},
+     {"a.bak", "b.txt", "c.bak", "notes.bak"}},
+    {"NoLeadingZeros",
+     exampleFiles,
+     {0, 2, 3},
      exampleWith([](GroupSettings& s) { s.leadingZeros = false; }),
-     {"xa-7.txt", "b.txt", "xc-8.doc", "xnotes-9"}, {"b.txt", "xa-7.txt", "xc-8.doc", "xnotes-9"}},
-    {"Start998", exampleFiles, {0, 2, 3}, exampleWith([](GroupSettings& s) { s.start = "998"; }),
+     {"xa-7.txt", "b.txt", "xc-8.doc", "xnotes-9"},
+     {"b.txt", "xa-7.txt", "xc-8.doc", "xnotes-9"}},
+    {"Start998",
+     exampleFiles,
+     {0, 2, 3},
+     exampleWith([](GroupSettings& s) { s.start = "998"; }),
      {"xa-998.txt", "b.txt", "xc-999.doc", "xnotes-1000"},
      {"b.txt", "xa-998.txt", "xc-999.doc", "xnotes-1000"}},
-    {"NumberSuffixAfterNumber", exampleFiles, {1},
+    {"NumberSuffixAfterNumber",
+     exampleFiles,
+     {1},
      exampleWith([](GroupSettings& s) { s.numberSuffix = "_v"; }),
-     {"a.txt", "xb-007_v.txt", "c.doc", "notes"}, {"a.txt", "c.doc", "notes", "xb-007_v.txt"}},
+     {"a.txt", "xb-007_v.txt", "c.doc", "notes"},
+     {"a.txt", "c.doc", "notes", "xb-007_v.txt"}},
     {"EmptyTextsAddNothing", {"a.txt"}, {0}, plain("7"), {"7.txt"}, {"7.txt"}},
-    {"NumberOutgrowsLength", {"a", "b", "c"}, {0, 1, 2}, padded("99", "2"), {"99", "100", "101"},
+    {"NumberOutgrowsLength",
+     {"a", "b", "c"},
+     {0, 1, 2},
+     padded("99", "2"),
+     {"99", "100", "101"},
      {"100", "101", "99"}},
     {"StartZero", {"a", "b"}, {0, 1}, padded("0", "3"), {"000", "001"}, {"000", "001"}},
     {"StartNumberAfterBlanks", {"a"}, {0}, plain(" 12  "), {"12"}, {"12"}},
     {"StartNumberIsFirstDigitGroup", {"a"}, {0}, plain("1 2  "), {"1"}, {"1"}},
     {"LengthUnusedWithoutLeadingZeros", {"a"}, {0}, plain("5"), {"5"}, {"5"}},
-    {"LastDotSplits", {"a.b.c"}, {0}, exampleWith([](GroupSettings& s) { s.leadingZeros = false; }),
-     {"xa.b-7.c"}, {"xa.b-7.c"}},
+    {"LastDotSplits",
+     {"a.b.c"},
+     {0},
+     exampleWith([](GroupSettings& s) { s.leadingZeros = false; }),
+     {"xa.b-7.c"},
+     {"xa.b-7.c"}},
     // The new names end in the dot alone, which the names on disk lose; the entries show them.
-    {"EmptyNewExtensionIsDotAlone", {"a.txt", "b"}, {0, 1}, extensionOnly(""), {"a", "b"},
+    {"EmptyNewExtensionIsDotAlone",
+     {"a.txt", "b"},
+     {0, 1},
+     extensionOnly(""),
+     {"a", "b"},
      {"a", "b"}},
-    {"ChangeNameUntickedIgnoresTexts", {"a.txt"}, {0},
+    {"ChangeNameUntickedIgnoresTexts",
+     {"a.txt"},
+     {0},
      [] {
          GroupSettings s = extensionOnly("md");
          s.prefix = "x";
          s.numberSuffix = "y";
          return s;
      }(),
-     {"a.md"}, {"a.md"}},
+     {"a.md"},
+     {"a.md"}},
 };
 
 class GroupRunTable : public GroupRename, public ::testing::WithParamInterface<RunCase> {};
@@ -275,8 +311,8 @@ TEST_F(GroupRename, SecondRunRenamesNothingUntilEntriesAreSelectedAgain)
 
     Select({2, 3});
     Run();
-    EXPECT_EQ(List()->Items(),
-              (std::vector<std::string>{"xa-007.txt", "b.txt", "xxc-008-007.doc", "xxnotes-009-008"}));
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"xa-007.txt", "b.txt", "xxc-008-007.doc",
+                                                         "xxnotes-009-008"}));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"b.txt", "xa-007.txt", "xxc-008-007.doc",
                                                         "xxnotes-009-008"}));
 }
@@ -411,7 +447,8 @@ TEST_F(GroupRename, EachFailureNamesItsOwnReason)
 
     host.Expect("Some files could not be renamed:\n"
                 "a -> n1: The system cannot find the file specified.\n"
-                "c -> n3: " + alreadyExists);
+                "c -> n3: " +
+                alreadyExists);
     Run();
 
     EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a", "n2", "c"}));
@@ -461,13 +498,46 @@ TEST_F(GroupRename, NamesThatWouldHideTheFileOrHoldControlCharactersAreRefused)
         GroupSettings s = plain("1");
         Apply(s);
         Form1->sAddinFront->userEdit(row.prefix, int(row.prefix.size()), 0);
-        host.Expect("Some files could not be renamed:\na.txt -> " + row.prefix + "1.txt: " +
-                    row.reason + "\nb -> " + row.prefix + "2: " + row.reason);
+        host.Expect("Some files could not be renamed:\na.txt -> " + row.prefix +
+                    "1.txt: " + row.reason + "\nb -> " + row.prefix + "2: " + row.reason);
         Run();
         EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a.txt", "b"}));
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.txt", "b"}));
         EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1}));
     }
+}
+
+// Faults of the fallback moves are told as themselves, each on its entry's line.
+TEST_F(GroupRename, FallbackFaultsAreReportedAsThemselves)
+{
+    Open({"a", "b", "c"});
+    Select({0, 1, 2});
+    Apply(plain("1", "n"));
+    TMoveCallsScope scope(ChangedMoveCalls([](TMoveCalls& c) {
+        c.RenameNoReplace = AlwaysFailing(EINVAL);
+        // "a" has no hard links to fall back on; "b" moves; "c" keeps both of its names.
+        c.Link = FailingWhen(
+            EPERM, [](const std::string& from, const std::string&) { return from == "a"; },
+            SystemMoveCalls().Link);
+        c.Unlink = [](const char* name) {
+            if (name[0] == 'c' || std::string(name) == "n3") {
+                errno = EACCES;
+                return -1;
+            }
+            return ::unlink(name);
+        };
+    }));
+
+    host.Expect("Some files could not be renamed:\n"
+                "a -> n1: The request is not supported.\n"
+                "c -> n3: Access is denied. (the file now has both names)");
+    Run();
+
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a", "n2", "c"}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a", "c", "n2", "n3"}));
+    EXPECT_EQ(folder.Read("n2"), "content of b");
+    EXPECT_EQ(folder.Read("n3"), "content of c");
 }
 
 TEST_F(GroupRename, MoreThanTenFailuresAreCounted)

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "MoveSeams.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -83,6 +85,18 @@ TEST_F(SingleRenameTest, LoadUnderACaseModeConvertsTheFieldsOnly)
     }
     form->BitBtn3->userClick();
     EXPECT_EQ(OnDisk(), (Names{"MIXED ÖL.txt"}));
+}
+
+// Each character keeps to one character, so a name never grows under a case mode.
+TEST_F(SingleRenameTest, UpperKeepsSharpSAsOneLetter)
+{
+    Open({"straße.txt"});
+    Click(0);
+    form->FileNameCase->userSelect(1);
+    EXPECT_EQ(Fields(), (Names{"STRAßE", "txt"}));
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), Names{"STRAßE.txt"});
+    EXPECT_EQ(Entries(), Names{"STRAßE.txt"});
 }
 
 TEST_F(SingleRenameTest, StoredPartsFollowTheFileThroughRenames)
@@ -166,11 +180,8 @@ TEST_F(SingleRenameTest, MovesTheChosenEntryAndNeverItsTwin)
         const char* onDisk; // where the file went
     };
     const std::vector<Row> rows = {
-        {"foo", "one", "one"},
-        {"foo.", "two", "two"},
-        {"bar ", "three", "three"},
-        {"bar", "four", "four"},
-        {"solo ", "five", "five"},
+        {"foo", "one", "one"},   {"foo.", "two", "two"},    {"bar ", "three", "three"},
+        {"bar", "four", "four"}, {"solo ", "five", "five"},
     };
     Names files;
     for (const Row& row : rows)
@@ -292,11 +303,99 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Nul", std::string("x\0y", 3),
                     FailedRenameText(invalidNameText, "a.txt", std::string("x\0y.txt", 7))},
         // Pasted text can bring line breaks and tabs, which the list could not show.
-        RefusedCase{"PastedNewline", "x\ny", FailedRenameText(invalidNameText, "a.txt", "x\ny.txt")},
-        RefusedCase{"PastedLineEnd", "x\r\n", FailedRenameText(invalidNameText, "a.txt", "x\r\n.txt")},
+        RefusedCase{"PastedNewline", "x\ny",
+                    FailedRenameText(invalidNameText, "a.txt", "x\ny.txt")},
+        RefusedCase{"PastedLineEnd", "x\r\n",
+                    FailedRenameText(invalidNameText, "a.txt", "x\r\n.txt")},
         RefusedCase{"PastedTab", "x\ty", FailedRenameText(invalidNameText, "a.txt", "x\ty.txt")},
         RefusedCase{"EmptiedName", "", FailedRenameText(hidesText, "a.txt", ".txt")},
         RefusedCase{"DotPrefix", ".x", FailedRenameText(hidesText, "a.txt", ".x.txt")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the file system ignores case, a case-only rename goes by a temporary name. When the file
+// can be moved neither on nor back, the box says where it is, the entry shows that name, and
+// the next rename starts from it.
+TEST_F(SingleRenameTest, FileLeftAtATemporaryNameStaysFindable)
+{
+    Open({"readme.txt"});
+    Click(0);
+    std::string temporary;
+    {
+        TMoveCallsScope scope(ChangedMoveCalls([&](TMoveCalls& c) {
+            c.Lstat = CaseFoldingLstat;
+            c.RenameNoReplace = [&](const char* from, const char* to) {
+                if (!IsTemporaryName(from))
+                    return CaseFoldingRenameNoReplace(from, to);
+                temporary = from;
+                if (std::string(to) == "readme.txt") // the way back fails too: the box comes next
+                    host.Expect(SystemErrorText(ERROR_IO_DEVICE) +
+                                "File: readme.txt -> README.txt (the file is now named " +
+                                temporary + ")");
+                errno = EIO;
+                return -1;
+            };
+        }));
+        form->FileNameCase->userSelect(1);
+        form->BitBtn3->userClick();
+    }
+    ASSERT_TRUE(IsTemporaryName(temporary));
+    EXPECT_EQ(OnDisk(), Names{temporary});
+    EXPECT_EQ(Entries(), Names{temporary});
+    EXPECT_EQ(form->OriDiskName(), temporary);
+    EXPECT_EQ(Fields(), (Names{"README", "txt"}));
+
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), Names{"README.txt"});
+    EXPECT_EQ(dir.Read("README.txt"), "readme.txt");
+    EXPECT_EQ(Entries(), Names{"README.txt"});
+}
+
+struct FallbackCase {
+    const char* name;
+    std::function<void(TMoveCalls&)> change; // on top of a file system without no-replace rename
+    std::string message;
+    Names onDisk;
+};
+
+class FallbackFaultTest : public MainWindowFixture,
+                          public ::testing::WithParamInterface<FallbackCase> {};
+
+// Where the file system has neither a no-replace rename nor hard links, nothing moves and the
+// box says why; where a link left the file with two names, the box says so.
+TEST_P(FallbackFaultTest, IsReportedAsItself)
+{
+    Open({"a.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, "b");
+    host.Expect(GetParam().message);
+    {
+        TMoveCallsScope scope(ChangedMoveCalls([](TMoveCalls& c) {
+            c.RenameNoReplace = AlwaysFailing(EINVAL);
+            GetParam().change(c);
+        }));
+        Tab();
+    }
+    EXPECT_EQ(OnDisk(), GetParam().onDisk);
+    EXPECT_EQ(Entries(), Names{"a.txt"});
+    EXPECT_EQ(form->OriDiskName(), "a.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FallbackFaultTest,
+    ::testing::Values(FallbackCase{"NoHardLinks",
+                                   [](TMoveCalls& c) { c.Link = AlwaysFailing(EPERM); },
+                                   "The request is not supported.\r\nFile: a.txt -> b.txt",
+                                   {"a.txt"}},
+                      FallbackCase{
+                          "NeitherNameRemovable",
+                          [](TMoveCalls& c) {
+                              c.Unlink = [](const char*) {
+                                  errno = EACCES;
+                                  return -1;
+                              };
+                          },
+                          "Access is denied.\r\nFile: a.txt -> b.txt (the file now has both names)",
+                          {"a.txt", "b.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A locked field still takes the loaded text and its case and still gives it to "Rename".

@@ -8,8 +8,7 @@ namespace {
 
 TEST(Case, ConvertsLettersAndKeepsBytesThatAreNotUTF8)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         const char* upper;
         const char* lower;
@@ -27,8 +26,19 @@ TEST(Case, ConvertsLettersAndKeepsBytesThatAreNotUTF8)
          "AB",
          "\xc3\xbc\xff"
          "ab"},
-        {"x\xc3", "X\xc3", "x\xc3"},                         // a cut two-byte character
-        {"\xed\xa0\x80z", "\xed\xa0\x80Z", "\xed\xa0\x80z"}, // an encoded surrogate
+        // One character for one: no letter grows into two, none merges with the next.
+        {"stra\xc3\x9f"
+         "e",
+         "STRA\xc3\x9f"
+         "E",
+         "stra\xc3\x9f"
+         "e"},                                                  // sharp s
+        {"\xef\xac\x81le", "\xef\xac\x81LE", "\xef\xac\x81le"}, // the ligature fi
+        {"\xc7\x85", "\xc7\x84", "\xc7\x86"}, // title case dz: upper and lower are one letter each
+        {"\xc5\x89n", "\xc5\x89N", "\xc5\x89n"},                      // n preceded by apostrophe
+        {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80", "\xf0\x90\x90\xa8"}, // Deseret, four bytes
+        {"x\xc3", "X\xc3", "x\xc3"},                                  // a cut two-byte character
+        {"\xed\xa0\x80z", "\xed\xa0\x80Z", "\xed\xa0\x80z"},          // an encoded surrogate
         {"", "", ""},
     };
     for (const Case& c : cases) {
