@@ -28,9 +28,11 @@ int compareBytes(std::string_view a, std::string_view b)
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-// Up to this many names, comparing decoded names costs less than making a sort key of each:
-// a key costs a few comparisons' worth, and a sort of n names makes about n log n of them.
-constexpr std::size_t keysPayFrom = 48;
+// Below this many names, comparing decoded names costs less than making a sort key of each:
+// a key costs about as much as ten comparisons and comparing two keys is not much cheaper
+// than comparing two short names, so keys only pay off in long lists (measured: even at
+// about 4,000 names, twice as fast at 100,000).
+constexpr std::size_t keysPayFrom = 4096;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/Utf8.h"
 
@@ -79,20 +80,64 @@ TWildcard::TWildcard(const std::string& pattern) : matchesAll_(pattern == "*" ||
         default: tokens_.push_back({Kind::Char, p[i]}); break;
         }
     }
+    for (std::size_t k = 0; k < tokens_.size() && k < 64; ++k) {
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        switch (tokens_[k].kind) {
+        case Kind::Char: chars_ |= bit; break;
+        case Kind::Star: plainStars_ |= bit; break;
+        case Kind::StarToLastDot: starsToLastDot_ |= bit; break;
+        case Kind::OneOrNone: questionMarks_ |= bit; break;
+        case Kind::DotOrEnd: dotsOrEnd_ |= bit; break;
+        }
+    }
+    stars_ = plainStars_ | starsToLastDot_;
 }
 
 // The positions in the pattern that the name read so far can have reached, all at once, so
-// no run of stars makes it slow.
+// no run of stars makes it slow. Moves that take no character: a star that stands for
+// nothing; at a dot or the end of the name a "?" that stands for nothing; at the end a dot
+// that stands for it.
 bool TWildcard::matches(const std::u32string& name) const
 {
-    const std::size_t m = tokens_.size();
-    thread_local std::vector<unsigned char> reached, following;
-    reached.assign(m + 1, 0);
-    following.assign(m + 1, 0);
+    if (tokens_.size() >= 64)
+        return matchesLong(name);
     const std::size_t lastDot = name.rfind(U'.');
-    // Moves that take no character: a star that stands for nothing; at a dot or the end of the
-    // name a "?" that stands for nothing; at the end a dot that stands for it. They only move
-    // forward, so one pass in order finds them all.
+    auto withoutCharacter = [&](std::uint64_t reached, std::size_t i) {
+        const bool atEnd = i == name.size(), atDot = !atEnd && name[i] == U'.';
+        const std::uint64_t skips =
+            stars_ | (atEnd || atDot ? questionMarks_ : 0) | (atEnd ? dotsOrEnd_ : 0);
+        // These moves go forward only: follow them until nothing new is reached.
+        for (std::uint64_t added = ((reached & skips) << 1) & ~reached; added;
+             added = ((added & skips) << 1) & ~reached)
+            reached |= added;
+        return reached;
+    };
+    std::uint64_t reached = withoutCharacter(1, 0);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char32_t c = name[i];
+        std::uint64_t stay = reached & plainStars_;
+        if (c != U'.' || i != lastDot)
+            stay |= reached & starsToLastDot_;
+        std::uint64_t advance = reached & (c == U'.' ? dotsOrEnd_ : questionMarks_);
+        for (std::uint64_t chars = reached & chars_; chars; chars &= chars - 1) {
+            const int p = std::countr_zero(chars);
+            if (tokens_[std::size_t(p)].c == c)
+                advance |= std::uint64_t(1) << p;
+        }
+        reached = stay | (advance << 1);
+        if (!reached)
+            return false;
+        reached = withoutCharacter(reached, i + 1);
+    }
+    return (reached >> tokens_.size()) & 1;
+}
+
+// The same walk for patterns of 64 characters or more, one flag per position.
+bool TWildcard::matchesLong(const std::u32string& name) const
+{
+    const std::size_t m = tokens_.size();
+    std::vector<unsigned char> reached(m + 1, 0), following(m + 1, 0);
+    const std::size_t lastDot = name.rfind(U'.');
     auto withoutCharacter = [&](std::size_t i) {
         const bool atEnd = i == name.size(), atDot = !atEnd && name[i] == U'.';
         for (std::size_t p = 0; p < m; ++p) {

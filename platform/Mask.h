@@ -2,6 +2,7 @@
 // Wildcard masks of the file list: patterns separated by ";", each matched as the file
 // system's wildcard search matches a name.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,11 @@ private:
         char32_t c; // the folded character of Kind::Char
     };
     bool matches(const std::u32string& name) const;
+    bool matchesLong(const std::u32string& name) const;
 
     bool matchesAll_ = false;
     std::vector<Token> tokens_;
+    // The positions of each kind of token, one bit each, for patterns of up to 63 tokens.
+    std::uint64_t chars_ = 0, plainStars_ = 0, starsToLastDot_ = 0, stars_ = 0;
+    std::uint64_t questionMarks_ = 0, dotsOrEnd_ = 0;
 };

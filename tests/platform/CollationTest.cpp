@@ -89,19 +89,19 @@ TEST(NameOrder, WordsOrderAsTheLocaleOrdersThemWithoutCaseAndTiesGoByBytes)
 
 TEST(NameOrder, ALongListOrdersAsItsNamesCompare)
 {
-    // Past a few dozen names the order sorts by keys: it must agree with a plain comparison.
+    // A long list sorts by keys: it must agree with a plain comparison.
     const TNameOrder order(QLocale(QStringLiteral("en_US")));
     const Names stems = {"file", "File",  "FILE",      "\xc3\xa9t\xc3\xa9",
                          "Ete",  "ete",   "\xc3\x96l", "oz",
                          "Zeta", "x\xff", "x\xfe",     "_a",
                          "-a"};
     Names names;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 5000; ++i)
         names.push_back(stems[std::size_t(i) % stems.size()] + std::to_string(i % 17));
     Names expected = names;
     std::sort(expected.begin(), expected.end(),
               [&](const std::string& a, const std::string& b) { return order.Compare(a, b) < 0; });
-    expectOrder(order, expected, "three hundred names");
+    expectOrder(order, expected, "five thousand names");
 }
 
 } // namespace

@@ -118,6 +118,12 @@ TEST(Mask, PatternsMatchAsTheWildcardSearchDoes)
     for (const Case& c : cases)
         EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches)
             << '"' << c.name << "\" against \"" << c.pattern << '"';
+    // Patterns of 64 characters and more take another road: the same letters in front of
+    // pattern and name change nothing.
+    const std::string front(64, 'x');
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesPattern(front + c.name, front + c.pattern), c.matches)
+            << "x*64 + \"" << c.name << "\" against x*64 + \"" << c.pattern << '"';
 }
 
 TEST(Mask, AMaskMatchesWhenAnyOfItsPatternsDoes)
