@@ -1,6 +1,9 @@
 // The "Group" page: renames the selected entries to a numbered series.
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/EntryMove.h"
@@ -239,16 +242,46 @@ struct TGroupShape {
     std::string newExt;
 };
 
-std::string groupName(const TGroupShape& shape, const std::string& entry, const std::string& number)
+std::string groupName(const TGroupShape& shape, const std::string& entry, std::string_view number)
 {
     const TNameSplit split = SplitGroupName(entry);
     const std::string& ext = shape.changeExt ? shape.newExt : split.Ext;
+    std::string name;
+    name.reserve(shape.prefix.size() + split.Stem.size() + shape.suffix.size() + number.size() +
+                 shape.numberSuffix.size() + ext.size());
     if (!shape.changeName)
-        return split.Stem + ext;
+        return name.append(split.Stem).append(ext);
+    name.append(shape.prefix);
     if (shape.keepName)
-        return shape.prefix + split.Stem + shape.suffix + number + shape.numberSuffix + ext;
-    return shape.prefix + number + shape.numberSuffix + ext;
+        name.append(split.Stem).append(shape.suffix);
+    return name.append(number).append(shape.numberSuffix).append(ext);
 }
+
+// The sequence number as "%d" writes it, or "%0<width>d" with leading zeros: the sign first,
+// then zeros up to the width. Written without the format machinery, since a run formats one
+// number per file.
+class TSequenceNumber {
+public:
+    explicit TSequenceNumber(int width) : width_(width) {}
+    std::string_view Of(int n)
+    {
+        char digits[16];
+        const unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+        const int count = int(end - digits);
+        char* out = text_;
+        if (n < 0)
+            *out++ = '-';
+        for (int pad = width_ - count - (n < 0 ? 1 : 0); pad > 0; --pad)
+            *out++ = '0';
+        out = std::copy(digits, const_cast<char*>(end), out);
+        return std::string_view(text_, std::size_t(out - text_));
+    }
+
+private:
+    int width_;
+    char text_[40];
+};
 
 // The extension holds at most 255 bytes with its dot, and is never cut inside a character.
 std::string newExtension(const std::string& typed)
@@ -313,8 +346,7 @@ void TForm1::btnGroupRenameClick(TObject*)
     }
 
     int counter = CStrToInt(iStartSeqNumber->Text());
-    const std::string padded = Sprintf("%%0%dd", CStrToInt(iSeqLen->Text()));
-    const bool leadingZeros = cbLeading0->Checked();
+    TSequenceNumber numbers(cbLeading0->Checked() ? CStrToInt(iSeqLen->Text()) : 0);
     const TGroupShape shape{
         .changeName = cbChgGroupFn->Checked(),
         .keepName = cbKeepOriName->Checked(),
@@ -329,8 +361,7 @@ void TForm1::btnGroupRenameClick(TObject*)
     for (int i = 0; i < FileListBox1->Count(); ++i) {
         if (!FileListBox1->Selected(i))
             continue;
-        const std::string number =
-            leadingZeros ? Sprintf(padded.c_str(), counter) : Sprintf("%d", counter);
+        const std::string_view number = numbers.Of(counter);
         // The entry's text is the file's exact name on disk, and the move starts from it.
         const std::string source = FileListBox1->Items()[std::size_t(i)];
         const std::string newName = groupName(shape, source, number);
