@@ -1,0 +1,159 @@
+#pragma once
+// The rename journal: every run of moves (one single rename, one group run) is on disk
+// before its first move, so that a run cut off at any point can still be undone. The window's
+// undo and the command line's --undo and --history both come here.
+//
+// The journal is a folder, $XDG_STATE_HOME/quorvix (by default ~/.local/state/quorvix), that
+// only its user can read, with one file per run. A run's file is locked while the run is
+// going on and while it is undone, so two undos of one run never both move files.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Win32Types.h"
+
+// Which file a name stands for. The birth time tells a new file from a deleted one whose
+// inode number it got; where the file system keeps no birth time it is 0 and counts for
+// nothing.
+struct TFileIdentity {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::uint64_t BirthNs = 0;
+    bool Known() const { return Inode != 0; }
+    friend bool operator==(const TFileIdentity& a, const TFileIdentity& b)
+    {
+        return a.Device == b.Device && a.Inode == b.Inode &&
+               (a.BirthNs == b.BirthNs || a.BirthNs == 0 || b.BirthNs == 0);
+    }
+};
+
+// Both names are entry names in the run's folder, exactly as they stand (or will stand) on
+// disk.
+struct TPlannedMove {
+    std::string OldName;
+    std::string NewName;
+};
+
+// The journal of this user: $XDG_STATE_HOME/quorvix, or ~/.local/state/quorvix. Empty when
+// there is no home folder to put it in.
+std::string JournalFolder();
+
+struct TRunSummary {
+    std::string Id;       // the run's file in the journal
+    std::int64_t TimeNs;  // when the run began, in nanoseconds since 1970 (UTC)
+    std::string Folder;   // the folder the run renamed in
+    std::size_t Moves;    // moves that took place, or may have where the run was cut off
+    bool Finished;        // the run came to its end (was not cut off)
+    bool Undone;
+};
+
+enum class TMoveBackResult {
+    MovedBack,
+    Missing,      // nothing has the new name any more
+    OtherFile,    // the new name now holds another file than the one renamed
+    OldNameTaken, // another file has the old name now
+    FolderGone,   // the run's folder cannot be opened
+    Failed,       // the system refused the move back; Error tells why
+};
+
+struct TMoveBack {
+    std::string OldName; // the name the file gets back
+    std::string NewName; // the name the run gave it
+    TMoveBackResult Result;
+    DWORD Error; // the reason of a refusal, as a system error code (0 when moved back)
+};
+
+// The text that tells the user why a move back was refused.
+std::string MoveBackReason(const TMoveBack& move);
+
+struct TUndoReport {
+    enum class TStatus {
+        Undone,        // the run was undone; Moves tells which moves went back
+        NothingToUndo, // no run in the folder left to undo
+        AlreadyUndone, // someone else undid the run first
+        Unreadable,    // the run's file cannot be read; Error tells why
+    };
+    TStatus Status = TStatus::NothingToUndo;
+    std::string RunId;
+    std::string Folder;
+    std::vector<TMoveBack> Moves; // newest first: the order they were moved back in
+    DWORD Error = 0;
+    // The journal now holds the run as undone. Not so where every move back was refused:
+    // nothing changed then, and the run can be undone once the way is clear.
+    bool Marked = false;
+
+    std::size_t MovedBack() const;
+    std::size_t Refused() const;
+};
+
+class TJournal {
+public:
+    static constexpr std::size_t KeptRuns = 1000;
+
+    explicit TJournal(std::string folder = JournalFolder());
+    const std::string& Folder() const { return folder_; }
+
+    // Keeps the newest runs and removes the older ones, and files left by a run that never
+    // wrote its plan. Run once at start.
+    void Compact(std::size_t keep = KeptRuns) const;
+
+    // The runs, newest first: all of them, or those of one folder.
+    std::vector<TRunSummary> History(const std::string& folder = {}) const;
+    // The newest run in the folder that moved something and was not undone yet.
+    std::optional<TRunSummary> LastUndoable(const std::string& folder) const;
+
+    // Moves every file of the run back, newest move first, and marks the run undone.
+    TUndoReport Undo(const std::string& runId) const;
+    // Undo of the newest run in the folder that can be undone.
+    TUndoReport UndoLast(const std::string& folder) const;
+
+private:
+    std::string folder_;
+};
+
+// One run being recorded: open it with the planned moves before the first move, tell each
+// move's outcome, close it at the end. A journal that cannot be written never stops the run:
+// Open then gives false, Error() tells why, and the rest does nothing.
+class TJournalRun {
+public:
+    TJournalRun() = default;
+    ~TJournalRun();
+    TJournalRun(const TJournalRun&) = delete;
+    TJournalRun& operator=(const TJournalRun&) = delete;
+
+    bool Open(const TJournal& journal, const std::string& folder,
+              const std::vector<TPlannedMove>& moves);
+    // What became of planned move index: 0 when it took place, else the reason.
+    void Moved(std::size_t index, DWORD error);
+    void Close();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    DWORD Error() const { return error_; }
+    const std::string& Id() const { return id_; }
+
+    // For tests that cut a run off: called after each outcome, with the number told so far.
+    static std::function<void(std::size_t)> AfterMove;
+
+private:
+    void flush();
+
+    int fd_ = -1;
+    int dirFd_ = -1;
+    // The new names of moves whose file the plan could only guess (another move of the run
+    // put it in place): which file they move is known for sure once they have.
+    std::unordered_map<std::size_t, std::string> unsure_;
+    DWORD error_ = 0;
+    std::string id_;
+    std::string pending_; // outcomes not yet written
+    std::size_t told_ = 0;
+    std::size_t moved_ = 0;
+    std::size_t failed_ = 0;
+    std::size_t planned_ = 0;
+    std::string folder_;
+    std::uint64_t timeNs_ = 0;
+};

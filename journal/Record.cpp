@@ -1,0 +1,175 @@
+#include "journal/Record.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr char mark[4] = {'Q', 'v', 'J', 'r'};
+constexpr std::size_t headerSize = 12;
+// No record comes near this; a damaged length beyond it is passed over without reading on.
+constexpr std::uint32_t maxPayload = 1u << 20;
+
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+CrcTables makeTables()
+{
+    CrcTables t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ 0x82F63B78u : c >> 1;
+        t[0][i] = c;
+    }
+    for (std::uint32_t i = 0; i < 256; ++i)
+        for (int s = 1; s < 8; ++s)
+            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
+    return t;
+}
+
+const CrcTables& tables()
+{
+    static const CrcTables t = makeTables();
+    return t;
+}
+
+void putU32(std::string& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(char((v >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t getU32(const char* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= std::uint32_t(std::uint8_t(p[i])) << (8 * i);
+    return v;
+}
+
+std::uint32_t frameCrc(std::uint32_t length, std::string_view payload)
+{
+    char len[4];
+    for (int i = 0; i < 4; ++i)
+        len[i] = char((length >> (8 * i)) & 0xFF);
+    return Crc32c(payload, Crc32c(std::string_view(len, 4)));
+}
+
+} // namespace
+
+std::uint32_t Crc32c(std::string_view data, std::uint32_t crc)
+{
+    const CrcTables& t = tables();
+    crc = ~crc;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(data.data());
+    std::size_t n = data.size();
+    while (n >= 8) {
+        std::uint32_t lo = crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                  std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^
+              t[4][lo >> 24] ^ t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+        p += 8;
+        n -= 8;
+    }
+    while (n--)
+        crc = (crc >> 8) ^ t[0][(crc ^ *p++) & 0xFF];
+    return ~crc;
+}
+
+TRecordWriter& TRecordWriter::U32(std::uint32_t v)
+{
+    putU32(payload_, v);
+    return *this;
+}
+
+TRecordWriter& TRecordWriter::U64(std::uint64_t v)
+{
+    putU32(payload_, std::uint32_t(v));
+    putU32(payload_, std::uint32_t(v >> 32));
+    return *this;
+}
+
+TRecordWriter& TRecordWriter::Bytes(std::string_view s)
+{
+    putU32(payload_, std::uint32_t(s.size()));
+    payload_.append(s);
+    return *this;
+}
+
+void TRecordWriter::AppendTo(std::string& out) const
+{
+    const auto length = std::uint32_t(payload_.size());
+    out.append(mark, 4);
+    putU32(out, length);
+    putU32(out, frameCrc(length, payload_));
+    out.append(payload_);
+}
+
+bool TRecordReader::take(std::size_t n, std::string_view& out)
+{
+    if (!ok_ || rest_.size() < n) {
+        ok_ = false;
+        return false;
+    }
+    out = rest_.substr(0, n);
+    rest_.remove_prefix(n);
+    return true;
+}
+
+TRecordType TRecordReader::Type()
+{
+    std::string_view b;
+    return take(1, b) ? TRecordType(std::uint8_t(b[0])) : TRecordType(0);
+}
+
+std::uint32_t TRecordReader::U32()
+{
+    std::string_view b;
+    return take(4, b) ? getU32(b.data()) : 0;
+}
+
+std::uint64_t TRecordReader::U64()
+{
+    const std::uint64_t lo = U32();
+    const std::uint64_t hi = U32();
+    return lo | hi << 32;
+}
+
+std::string TRecordReader::Bytes()
+{
+    const std::uint32_t n = U32();
+    std::string_view b;
+    return take(n, b) ? std::string(b) : std::string();
+}
+
+TScan ScanRecords(std::string_view data)
+{
+    TScan scan;
+    std::size_t pos = 0;
+    bool inDamage = false;
+    while (pos < data.size()) {
+        const std::size_t left = data.size() - pos;
+        bool whole = false;
+        if (left >= headerSize && std::memcmp(data.data() + pos, mark, 4) == 0) {
+            const std::uint32_t length = getU32(data.data() + pos + 4);
+            if (length <= maxPayload && length <= left - headerSize) {
+                const std::string_view payload = data.substr(pos + headerSize, length);
+                if (getU32(data.data() + pos + 8) == frameCrc(length, payload)) {
+                    scan.Records.push_back({pos, payload});
+                    pos += headerSize + length;
+                    inDamage = false;
+                    whole = true;
+                }
+            }
+        }
+        if (whole)
+            continue;
+        if (!inDamage)
+            scan.DamagedAt.push_back(pos);
+        inDamage = true;
+        // On to the next mark after this byte.
+        const std::size_t next = data.find(std::string_view(mark, 4), pos + 1);
+        pos = next == std::string_view::npos ? data.size() : next;
+    }
+    return scan;
+}

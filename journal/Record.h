@@ -1,0 +1,73 @@
+#pragma once
+// The journal's records on disk. Each record stands on its own: a mark, its length and a
+// checksum over both, so a reader that meets damage skips to the next mark and goes on.
+//
+//   mark "QvJr" | length (u32) | CRC-32C of length and payload (u32) | payload
+//
+// All numbers are little-endian; a name is its length (u32) and its bytes, exactly as the
+// folder holds them.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TRecordType : std::uint8_t {
+    Begin = 1,   // the run: time, process, number of moves, folder
+    Move = 2,    // one planned move: index, identity, old name, new name
+    Outcome = 3, // what became of a move: index, error code (0: moved)
+    End = 4,     // the run ended; repeats the begin record's fields, then the counts
+    Undone = 5,  // the run was undone: time, moves back, moves refused
+};
+
+// Builds one record's payload field by field.
+class TRecordWriter {
+public:
+    explicit TRecordWriter(TRecordType type) { payload_.push_back(char(type)); }
+    TRecordWriter& U32(std::uint32_t v);
+    TRecordWriter& U64(std::uint64_t v);
+    TRecordWriter& Bytes(std::string_view s);
+    // Appends the framed record to out.
+    void AppendTo(std::string& out) const;
+
+private:
+    std::string payload_;
+};
+
+// Reads one record's payload field by field; any read past the end makes it !Ok().
+class TRecordReader {
+public:
+    explicit TRecordReader(std::string_view payload) : rest_(payload) {}
+    TRecordType Type();
+    std::uint32_t U32();
+    std::uint64_t U64();
+    std::string Bytes();
+    // Every field read was there, and nothing is left over.
+    bool Ok() const { return ok_ && rest_.empty(); }
+    // Every field read so far was there; more may follow.
+    bool Good() const { return ok_; }
+    bool AtEnd() const { return rest_.empty(); }
+
+private:
+    bool take(std::size_t n, std::string_view& out);
+    std::string_view rest_;
+    bool ok_ = true;
+};
+
+struct TFramedRecord {
+    std::size_t Offset;
+    std::string_view Payload;
+};
+
+struct TScan {
+    std::vector<TFramedRecord> Records;
+    // Where damage began, for each stretch of bytes that held no whole record.
+    std::vector<std::size_t> DamagedAt;
+};
+
+// Every whole record in data, in order. Bytes that do not frame a record with a matching
+// checksum are passed over up to the next mark that does.
+TScan ScanRecords(std::string_view data);
+
+std::uint32_t Crc32c(std::string_view data, std::uint32_t crc = 0);

@@ -1,0 +1,234 @@
+#include "journal/RunFile.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "journal/Record.h"
+
+namespace {
+
+void readBegin(TRecordReader& r, TRunFile& run, bool fromEnd)
+{
+    const std::uint64_t time = r.U64();
+    r.U32(); // the process, for a reader of the file
+    const std::uint32_t count = r.U32();
+    std::string folder = r.Bytes();
+    if (fromEnd) {
+        r.U32(); // moved
+        r.U32(); // failed
+    }
+    if (!r.Ok())
+        return;
+    if (run.Known) {
+        // The end repeats the begin; where they differ, the first one read stands.
+        if (fromEnd)
+            run.Finished = true;
+        return;
+    }
+    run.Known = true;
+    run.TimeNs = time;
+    run.Folder = std::move(folder);
+    run.Planned = count;
+    if (fromEnd)
+        run.Finished = true;
+}
+
+void readMove(TRecordReader& r, TRunFile& run)
+{
+    const std::uint32_t index = r.U32();
+    TFileIdentity id;
+    id.Device = r.U64();
+    id.Inode = r.U64();
+    id.BirthNs = r.U64();
+    std::string oldName = r.Bytes();
+    std::string newName = r.Bytes();
+    if (!r.Ok())
+        return;
+    TRunMove& m = run.Moves[index];
+    if (m.Present)
+        return;
+    m.Present = true;
+    m.Identity = id;
+    m.OldName = std::move(oldName);
+    m.NewName = std::move(newName);
+}
+
+void readOutcome(TRecordReader& r, TRunFile& run)
+{
+    const std::uint32_t index = r.U32();
+    const std::uint32_t error = r.U32();
+    // A move whose file another move of the run put in place says which file it moved.
+    std::optional<TFileIdentity> moved;
+    if (!r.Good())
+        return;
+    if (!r.AtEnd()) {
+        moved = TFileIdentity{};
+        moved->Device = r.U64();
+        moved->Inode = r.U64();
+        moved->BirthNs = r.U64();
+        if (!r.Ok())
+            return;
+    }
+    const auto m = run.Moves.find(index);
+    if (m == run.Moves.end())
+        return;
+    m->second.Outcome = error == 0 ? TRunMove::TOutcome::Moved : TRunMove::TOutcome::Failed;
+    if (moved)
+        m->second.Identity = *moved;
+}
+
+} // namespace
+
+std::size_t TRunFile::MovesDone() const
+{
+    std::size_t n = 0;
+    for (const auto& [index, m] : Moves)
+        if (m.Present && m.Identity.Known() && m.Outcome != TRunMove::TOutcome::Failed)
+            ++n;
+    return n;
+}
+
+TRunFile ParseRun(std::string_view data)
+{
+    TRunFile run;
+    TScan scan = ScanRecords(data);
+    run.DamagedAt = std::move(scan.DamagedAt);
+    // Outcomes name moves by index: read the plan before the outcomes.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const TFramedRecord& rec : scan.Records) {
+            TRecordReader r(rec.Payload);
+            const TRecordType type = r.Type();
+            if (pass == 0) {
+                if (type == TRecordType::Begin || type == TRecordType::End)
+                    readBegin(r, run, type == TRecordType::End);
+                else if (type == TRecordType::Move)
+                    readMove(r, run);
+                continue;
+            }
+            if (type == TRecordType::Outcome) {
+                readOutcome(r, run);
+            } else if (type == TRecordType::Undone) {
+                r.U64();
+                r.U32();
+                r.U32();
+                if (r.Ok())
+                    run.Undone = true;
+            }
+        }
+    return run;
+}
+
+void WarnOfDamage(const std::string& runId, const TRunFile& run)
+{
+    static std::mutex lock;
+    static std::set<std::pair<std::string, std::size_t>> told;
+    std::lock_guard<std::mutex> guard(lock);
+    for (std::size_t at : run.DamagedAt)
+        if (told.insert({runId, at}).second)
+            std::fprintf(stderr,
+                         "quorvix: the rename journal's run %s has a damaged record at byte %zu; "
+                         "it was skipped\n",
+                         runId.c_str(), at);
+    if (!run.Known && told.insert({runId, std::size_t(-1)}).second)
+        std::fprintf(stderr,
+                     "quorvix: the rename journal's run %s does not say which folder it "
+                     "renamed in; it was skipped\n",
+                     runId.c_str());
+}
+
+bool ReadWholeFile(int fd, std::string& out, std::size_t limit)
+{
+    out.clear();
+    char buf[65536];
+    off_t at = 0;
+    while (out.size() < limit) {
+        const ssize_t n = pread(fd, buf, sizeof buf, at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        out.append(buf, std::size_t(n));
+        at += n;
+    }
+    return true;
+}
+
+bool AppendAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,
+                 const std::string& folder)
+{
+    TRecordWriter(TRecordType::Begin)
+        .U64(timeNs)
+        .U32(pid)
+        .U32(std::uint32_t(moves))
+        .Bytes(folder)
+        .AppendTo(out);
+}
+
+void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
+                const std::string& oldName, const std::string& newName)
+{
+    TRecordWriter(TRecordType::Move)
+        .U32(std::uint32_t(index))
+        .U64(identity.Device)
+        .U64(identity.Inode)
+        .U64(identity.BirthNs)
+        .Bytes(oldName)
+        .Bytes(newName)
+        .AppendTo(out);
+}
+
+void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,
+                   const std::optional<TFileIdentity>& moved)
+{
+    TRecordWriter record(TRecordType::Outcome);
+    record.U32(std::uint32_t(index)).U32(error);
+    if (moved)
+        record.U64(moved->Device).U64(moved->Inode).U64(moved->BirthNs);
+    record.AppendTo(out);
+}
+
+void AppendEnd(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,
+               const std::string& folder, std::size_t moved, std::size_t failed)
+{
+    TRecordWriter(TRecordType::End)
+        .U64(timeNs)
+        .U32(pid)
+        .U32(std::uint32_t(moves))
+        .Bytes(folder)
+        .U32(std::uint32_t(moved))
+        .U32(std::uint32_t(failed))
+        .AppendTo(out);
+}
+
+void AppendUndone(std::string& out, std::uint64_t timeNs, std::size_t movedBack,
+                  std::size_t refused)
+{
+    TRecordWriter(TRecordType::Undone)
+        .U64(timeNs)
+        .U32(std::uint32_t(movedBack))
+        .U32(std::uint32_t(refused))
+        .AppendTo(out);
+}

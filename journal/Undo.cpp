@@ -1,0 +1,224 @@
+// Undo: every move of a run goes back, newest first, so that chains and swaps within the run
+// come back right. Each move back is the same no-replace move as the rename, and only moves
+// the file that the run renamed.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "journal/Journal.h"
+#include "journal/Store.h"
+#include "platform/ErrorText.h"
+#include "platform/LastError.h"
+
+namespace {
+
+// Whether the folder has an entry spelled exactly so. Where the file system ignores case, a
+// lookup of "readme" finds "README" without the folder listing "readme".
+bool listsEntry(int dirFd, const std::string& name)
+{
+    const int fd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return true; // in doubt, the name counts as another file's and is left alone
+    }
+    bool found = false;
+    while (dirent* e = readdir(dir))
+        if (name == e->d_name) {
+            found = true;
+            break;
+        }
+    closedir(dir);
+    return found;
+}
+
+// The move never replaces a file that is already there. Where the file system has no
+// no-replace rename, a hard link fails on a taken name just the same. 0, or the error number.
+int moveNoReplace(int dirFd, const std::string& from, const std::string& to)
+{
+    if (renameat2(dirFd, from.c_str(), dirFd, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS)
+        return err;
+    if (linkat(dirFd, from.c_str(), dirFd, to.c_str(), 0) != 0)
+        return errno == EEXIST ? EEXIST : err;
+    if (unlinkat(dirFd, from.c_str(), 0) != 0) {
+        const int unlinkErr = errno;
+        unlinkat(dirFd, to.c_str(), 0);
+        return unlinkErr;
+    }
+    return 0;
+}
+
+// A case-only move back where the file system ignores case: by way of a free name, so the
+// old spelling sticks.
+int moveSpellingBack(int dirFd, const std::string& from, const std::string& to)
+{
+    for (unsigned n = 1;; ++n) {
+        const std::string temporary =
+            "quorvix-undo-" + std::to_string(getpid()) + "-" + std::to_string(n);
+        int err = moveNoReplace(dirFd, from, temporary);
+        if (err == EEXIST)
+            continue;
+        if (err != 0)
+            return err;
+        err = moveNoReplace(dirFd, temporary, to);
+        if (err != 0)
+            moveNoReplace(dirFd, temporary, from);
+        return err;
+    }
+}
+
+TMoveBack moveBack(int dirFd, const TRunMove& m)
+{
+    TMoveBack row{m.OldName, m.NewName, TMoveBackResult::MovedBack, 0};
+    const std::optional<TFileIdentity> atOld = IdentityAt(dirFd, m.OldName);
+    const bool sameEntry = atOld == m.Identity && !listsEntry(dirFd, m.OldName);
+    if (atOld && !sameEntry) {
+        row.Result = TMoveBackResult::OldNameTaken;
+        row.Error = ERROR_ALREADY_EXISTS;
+        return row;
+    }
+    const int err = sameEntry ? moveSpellingBack(dirFd, m.NewName, m.OldName)
+                              : moveNoReplace(dirFd, m.NewName, m.OldName);
+    if (err == 0)
+        return row;
+    row.Result = err == EEXIST ? TMoveBackResult::OldNameTaken : TMoveBackResult::Failed;
+    row.Error = ErrorCodeFromErrno(err);
+    return row;
+}
+
+// A move back of every move that took place, newest first. A move that did not take place
+// (its file still has the old name) needs none, also where the run was cut off before it
+// could tell.
+void moveAllBack(const TRunFile& run, int dirFd, TUndoReport& report)
+{
+    for (auto it = run.Moves.rbegin(); it != run.Moves.rend(); ++it) {
+        const TRunMove& m = it->second;
+        if (!m.Present || !m.Identity.Known() || m.Outcome == TRunMove::TOutcome::Failed ||
+            m.OldName == m.NewName)
+            continue;
+        if (dirFd < 0) {
+            report.Moves.push_back(
+                {m.OldName, m.NewName, TMoveBackResult::FolderGone, ERROR_PATH_NOT_FOUND});
+            continue;
+        }
+        const std::optional<TFileIdentity> atNew = IdentityAt(dirFd, m.NewName);
+        if (atNew == m.Identity) {
+            report.Moves.push_back(moveBack(dirFd, m));
+            continue;
+        }
+        if (IdentityAt(dirFd, m.OldName) == m.Identity)
+            continue;
+        if (atNew)
+            report.Moves.push_back(
+                {m.OldName, m.NewName, TMoveBackResult::OtherFile, ERROR_ALREADY_EXISTS});
+        else
+            report.Moves.push_back(
+                {m.OldName, m.NewName, TMoveBackResult::Missing, ERROR_FILE_NOT_FOUND});
+    }
+}
+
+} // namespace
+
+std::string MoveBackReason(const TMoveBack& move)
+{
+    std::string text;
+    switch (move.Result) {
+    case TMoveBackResult::MovedBack:
+        return {};
+    case TMoveBackResult::OtherFile:
+        return "Another file has taken the new name since the rename.";
+    case TMoveBackResult::OldNameTaken:
+        text = SystemErrorText(ERROR_ALREADY_EXISTS);
+        break;
+    case TMoveBackResult::Missing:
+        text = SystemErrorText(ERROR_FILE_NOT_FOUND);
+        break;
+    case TMoveBackResult::FolderGone:
+        text = SystemErrorText(ERROR_PATH_NOT_FOUND);
+        break;
+    case TMoveBackResult::Failed:
+        text = SystemErrorText(move.Error);
+        break;
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+TUndoReport TJournal::Undo(const std::string& runId) const
+{
+    TUndoReport report;
+    report.RunId = runId;
+    const std::string path = folder_ + "/" + runId + ".run";
+    const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        report.Status = TUndoReport::TStatus::Unreadable;
+        report.Error = ErrorCodeFromErrno(errno);
+        return report;
+    }
+    // Two undos of one run, or an undo of a run still under way, take turns here; the one
+    // that comes second finds the run undone.
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    std::string data;
+    if (!ReadWholeFile(fd, data)) {
+        report.Status = TUndoReport::TStatus::Unreadable;
+        report.Error = ErrorCodeFromErrno(errno);
+        close(fd);
+        return report;
+    }
+    const TRunFile run = ParseRun(data);
+    WarnOfDamage(runId, run);
+    report.Folder = run.Folder;
+    if (!run.Known) {
+        report.Status = TUndoReport::TStatus::Unreadable;
+        report.Error = ERROR_INVALID_PARAMETER;
+        close(fd);
+        return report;
+    }
+    if (run.Undone) {
+        report.Status = TUndoReport::TStatus::AlreadyUndone;
+        close(fd);
+        return report;
+    }
+
+    const int dirFd = open(run.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    moveAllBack(run, dirFd, report);
+    if (dirFd >= 0)
+        close(dirFd);
+    report.Status = TUndoReport::TStatus::Undone;
+
+    // Where nothing could go back, nothing changed: the run stays to be undone once the user
+    // has cleared the way. Otherwise it is never undone again.
+    const std::size_t back = report.MovedBack();
+    if (back > 0 || report.Moves.empty()) {
+        std::string mark;
+        AppendUndone(mark, NowNs(), back, report.Refused());
+        report.Marked = AppendAll(fd, mark) && fsync(fd) == 0;
+    }
+    close(fd);
+    return report;
+}
+
+TUndoReport TJournal::UndoLast(const std::string& folder) const
+{
+    const std::optional<TRunSummary> last = LastUndoable(folder);
+    if (!last) {
+        TUndoReport report;
+        report.Folder = CanonicalFolder(folder);
+        return report;
+    }
+    return Undo(last->Id);
+}

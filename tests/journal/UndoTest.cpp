@@ -1,0 +1,375 @@
+// Undo: every move of a run goes back, newest first, each with the no-replace move and only
+// for the file the run renamed; a run is undone once, also when two undos meet.
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "JournalFixture.h"
+
+namespace {
+
+using Moves = std::vector<TPlannedMove>;
+
+TEST_F(JournalTest, ChainAndSwapWithinOneRunComeBack)
+{
+    addFile("a", "A");
+    addFile("b", "B");
+    addFile("c", "C");
+    const FolderState before = state();
+    // b makes way for a, then a swap of a and c through a free name.
+    runMoves({{"b", "b2"}, {"a", "b"}, {"b", "t"}, {"c", "b"}, {"t", "c"}});
+    EXPECT_EQ(dir.Read("f/b2"), "B");
+    EXPECT_EQ(dir.Read("f/b"), "C");
+    EXPECT_EQ(dir.Read("f/c"), "A");
+
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    EXPECT_EQ(report.MovedBack(), 5u);
+    EXPECT_TRUE(report.Marked);
+    EXPECT_EQ(state(), before);
+    ASSERT_EQ(report.Moves.size(), 5u);
+    EXPECT_EQ(report.Moves.front().NewName, "c") << "the newest move goes back first";
+}
+
+TEST_F(JournalTest, MovesThatFailedInTheRunAreNotMovedBack)
+{
+    addFile("a", "A");
+    addFile("b", "B");
+    const FolderState before = state();
+    const std::vector<int> outcomes = runMoves({{"a", "b"}, {"a", "c"}});
+    EXPECT_EQ(outcomes, (std::vector<int>{EEXIST, 0}));
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.MovedBack(), 1u);
+    EXPECT_EQ(report.Refused(), 0u);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(JournalTest, NamesComeBackByteForByte)
+{
+    const std::vector<std::string> names = {
+        "notes.",        "solo ",           "\xff\xfe invalid", "line\nbreak",
+        std::string(255, 'x'), "stra\xc3\x9f" "e", "a.b.c",
+    };
+    Moves moves;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        addFile(names[i], "content " + std::to_string(i));
+        moves.push_back({names[i], "renamed " + std::to_string(i) + "\t."});
+    }
+    const FolderState before = state();
+    runMoves(moves);
+    EXPECT_NE(state(), before);
+    EXPECT_EQ(undoAll(), 1u);
+    EXPECT_EQ(state(), before);
+}
+
+void writeFile(const std::string& path, const std::string& content)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wx");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs(content.c_str(), f);
+    std::fclose(f);
+}
+
+// How the folder is changed after the run, before the undo; the move of "x" is refused, the
+// other two still go back.
+struct RefusalCase {
+    const char* label;
+    void (*change)(const std::string& folder);
+    TMoveBackResult result;
+    DWORD error;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+const RefusalCase refusalCases[] = {
+    {"the new name holds another file",
+     [](const std::string& f) {
+         unlink((f + "/x2").c_str());
+         writeFile(f + "/x2", "another");
+     },
+     TMoveBackResult::OtherFile, ERROR_ALREADY_EXISTS},
+    {"the file was deleted", [](const std::string& f) { unlink((f + "/x2").c_str()); },
+     TMoveBackResult::Missing, ERROR_FILE_NOT_FOUND},
+    {"the old name is taken", [](const std::string& f) { writeFile(f + "/x", "newcomer"); },
+     TMoveBackResult::OldNameTaken, ERROR_ALREADY_EXISTS},
+};
+
+class RefusedMoveBack : public JournalTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedMoveBack, IsListedAndTheRestGoBack)
+{
+    const RefusalCase& c = GetParam();
+    addFile("w", "W");
+    addFile("x", "X");
+    addFile("y", "Y");
+    runMoves({{"w", "w2"}, {"x", "x2"}, {"y", "y2"}});
+    c.change(folder());
+    const FolderState changed = state();
+
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    ASSERT_EQ(report.Moves.size(), 3u);
+    EXPECT_EQ(report.Moves[1].OldName, "x");
+    EXPECT_EQ(report.Moves[1].NewName, "x2");
+    EXPECT_EQ(report.Moves[1].Result, c.result);
+    EXPECT_EQ(report.Moves[1].Error, c.error);
+    EXPECT_FALSE(MoveBackReason(report.Moves[1]).empty());
+    EXPECT_EQ(report.MovedBack(), 2u);
+    EXPECT_EQ(dir.Read("f/w"), "W");
+    EXPECT_EQ(dir.Read("f/y"), "Y");
+    // Whatever stood in the way is just as it was.
+    for (const std::string name : {"x", "x2"}) {
+        if (changed.count(name)) {
+            EXPECT_EQ(state().at(name), changed.at(name)) << name;
+        }
+    }
+    EXPECT_TRUE(report.Marked);
+    EXPECT_EQ(journal.UndoLast(folder()).Status, TUndoReport::TStatus::NothingToUndo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, RefusedMoveBack, ::testing::ValuesIn(refusalCases));
+
+TEST_F(JournalTest, AFolderThatIsGoneRefusesEveryMoveAndTheRunStaysToBeUndone)
+{
+    addFile("a", "A");
+    addFile("b", "B");
+    const FolderState before = state();
+    runMoves({{"a", "a2"}, {"b", "b2"}});
+    ASSERT_EQ(rename(folder().c_str(), (dir / "away").c_str()), 0);
+
+    const TUndoReport gone = journal.UndoLast(folder());
+    EXPECT_EQ(gone.Status, TUndoReport::TStatus::Undone);
+    ASSERT_EQ(gone.Moves.size(), 2u);
+    for (const TMoveBack& m : gone.Moves) {
+        EXPECT_EQ(m.Result, TMoveBackResult::FolderGone);
+        EXPECT_EQ(MoveBackReason(m), "The system cannot find the path specified.");
+    }
+    EXPECT_FALSE(gone.Marked) << "nothing changed, so the undo can be tried again";
+
+    ASSERT_EQ(rename((dir / "away").c_str(), folder().c_str()), 0);
+    const TUndoReport back = journal.UndoLast(folder());
+    EXPECT_EQ(back.MovedBack(), 2u);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(JournalTest, ARunIsUndoneOnce)
+{
+    addFile("a", "A");
+    runMoves({{"a", "b"}});
+    const std::string id = journal.LastUndoable(folder())->Id;
+    EXPECT_EQ(journal.Undo(id).Status, TUndoReport::TStatus::Undone);
+    // The same name given again by hand: a second undo would take it away.
+    ASSERT_EQ(rename(in("a").c_str(), in("b").c_str()), 0);
+    EXPECT_EQ(journal.Undo(id).Status, TUndoReport::TStatus::AlreadyUndone);
+    EXPECT_EQ(journal.UndoLast(folder()).Status, TUndoReport::TStatus::NothingToUndo);
+    EXPECT_TRUE(dir.Exists("f/b"));
+}
+
+// A run is cut off after k of its moves: the child process that runs it stops itself dead,
+// so neither the outcomes it still held nor the end of the run reach the journal.
+class CutOffRun : public JournalTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CutOffRun, UndoRevertsEveryMoveThatTookPlace)
+{
+    const int k = GetParam();
+    constexpr int n = 6;
+    Moves moves;
+    for (int i = 0; i < n; ++i) {
+        addFile("f" + std::to_string(i), "content " + std::to_string(i));
+        moves.push_back({"f" + std::to_string(i), "g" + std::to_string(i)});
+    }
+    // The last two make a chain: f4 goes to f5's old name once f5 has moved.
+    moves[5] = {"f5", "h5"};
+    moves[4] = {"f4", "f5"};
+    std::swap(moves[4], moves[5]);
+    const FolderState before = state();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TJournalRun::AfterMove = [k](std::size_t told) {
+            if (int(told) == k)
+                raise(SIGKILL);
+        };
+        TJournalRun run;
+        if (!run.Open(journal, folder(), moves))
+            _exit(3);
+        if (k == 0)
+            raise(SIGKILL);
+        makeMoves(run, moves);
+        _exit(4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+
+    const std::vector<TRunSummary> history = journal.History(folder());
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_FALSE(history[0].Finished);
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    EXPECT_EQ(report.MovedBack(), std::size_t(k));
+    EXPECT_EQ(report.Refused(), 0u);
+    EXPECT_EQ(state(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, CutOffRun, ::testing::Values(0, 1, 3, 5, 6));
+
+TEST_F(JournalTest, TwoUndosOfOneRunAtOnceUndoItOnce)
+{
+    constexpr int n = 2000;
+    Moves moves;
+    for (int i = 0; i < n; ++i) {
+        addFile("a" + std::to_string(i), std::to_string(i));
+        moves.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
+    }
+    const FolderState before = state();
+    runMoves(moves);
+    const std::string id = journal.LastUndoable(folder())->Id;
+
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(gate[1]);
+            char c;
+            (void)read(gate[0], &c, 1); // both start when the gate closes
+            const TUndoReport report = journal.Undo(id);
+            _exit(report.Status == TUndoReport::TStatus::Undone        ? 10
+                  : report.Status == TUndoReport::TStatus::AlreadyUndone ? 11
+                                                                          : 12);
+        }
+    }
+    close(gate[0]);
+    close(gate[1]);
+    std::multiset<int> codes;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        codes.insert(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    EXPECT_EQ(codes, (std::multiset<int>{10, 11}));
+    EXPECT_EQ(state(), before);
+}
+
+// Random folders of awkward names and random runs on them (collisions, chains, swaps), then
+// every run undone newest first: the folder is the first one again, name for name, content for
+// content, file for file. QUORVIX_JOURNAL_SEEDS=n runs n seeds.
+std::string randomName(std::mt19937& rng)
+{
+    const std::string letters = "abAB";
+    std::string stem(1 + rng() % 2, 'a');
+    for (char& c : stem)
+        c = letters[rng() % letters.size()];
+    switch (rng() % 9) {
+    case 0:
+        return stem + ".";
+    case 1:
+        return stem + " ";
+    case 2:
+        return "\xff" + stem;
+    case 3:
+        return stem + "\nline";
+    case 4:
+        return std::string(200 + rng() % 50, 'n') + stem;
+    case 5:
+        return "stra\xc3\x9f" + stem;
+    case 6:
+        return stem + ".b.c";
+    default:
+        return stem;
+    }
+}
+
+Moves randomRun(std::mt19937& rng, std::vector<std::string>& model)
+{
+    Moves moves;
+    std::vector<std::string> freed;
+    const int steps = 1 + int(rng() % 8);
+    for (int s = 0; s < steps && !model.empty(); ++s) {
+        const std::size_t pick = rng() % model.size();
+        const std::string from = model[pick];
+        std::string to;
+        switch (rng() % 4) {
+        case 0: // a name the folder may well hold already: the move is refused
+            to = model[rng() % model.size()];
+            break;
+        case 1: // a name this run made free
+            to = freed.empty() ? randomName(rng) : freed[rng() % freed.size()];
+            break;
+        case 2: { // a swap with another file through a free name
+            const std::string other = model[rng() % model.size()];
+            if (other == from)
+                continue;
+            const std::string temporary = "swap-" + std::to_string(rng());
+            moves.push_back({from, temporary});
+            moves.push_back({other, from});
+            moves.push_back({temporary, other});
+            std::swap(model[pick], *std::find(model.begin(), model.end(), other));
+            continue;
+        }
+        default:
+            to = randomName(rng);
+        }
+        moves.push_back({from, to});
+        if (std::find(model.begin(), model.end(), to) == model.end()) {
+            model[pick] = to;
+            freed.push_back(from);
+        }
+    }
+    return moves;
+}
+
+std::string shown(const std::string& name)
+{
+    std::string out;
+    for (char c : name.substr(0, 14))
+        out += (c == '\n') ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+TEST_F(JournalTest, RandomRunsUndoneNewestFirstGiveTheFirstFolderBack)
+{
+    const char* more = std::getenv("QUORVIX_JOURNAL_SEEDS");
+    const unsigned seeds = more ? unsigned(std::strtoul(more, nullptr, 10)) : 25;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        std::vector<std::string> model;
+        const int files = 3 + int(rng() % 10);
+        for (int i = 0; i < files; ++i) {
+            const std::string name = randomName(rng);
+            if (std::find(model.begin(), model.end(), name) != model.end())
+                continue;
+            model.push_back(name);
+            addFile(name, "file " + std::to_string(i) + " of seed " + std::to_string(seed));
+        }
+        const FolderState before = state();
+        const int runs = 1 + int(rng() % 4);
+        for (int r = 0; r < runs; ++r) {
+            const Moves moves = randomRun(rng, model);
+            const std::vector<int> outcomes = runMoves(moves);
+            if (std::getenv("QUORVIX_JOURNAL_TRACE"))
+                for (std::size_t i = 0; i < moves.size(); ++i)
+                    std::printf("seed %u run %d: [%s] -> [%s]: %d\n", seed, r,
+                                shown(moves[i].OldName).c_str(),
+                                shown(moves[i].NewName).c_str(), outcomes[i]);
+        }
+        undoAll();
+        ASSERT_EQ(state(), before);
+        for (const std::string& name : dir.Names("f"))
+            unlink(in(name).c_str());
+    }
+}
+
+} // namespace
