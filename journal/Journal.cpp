@@ -167,24 +167,23 @@ TJournal::TJournal(std::string folder) : folder_(std::move(folder)) {}
 
 void TJournal::Compact(std::size_t keep) const
 {
-    const std::vector<std::string> ids = ListRuns(folder_);
-    const std::size_t drop = ids.size() > keep ? ids.size() - keep : 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::string path = folder_ + "/" + ids[i] + runSuffix;
-        if (i < drop) {
-            unlink(path.c_str());
-            continue;
-        }
+    std::vector<std::string> runs;
+    for (const std::string& id : ListRuns(folder_)) {
         // A file that holds nothing and that no run holds was left by a run that was cut off
         // before it wrote its plan: nothing of it can be undone.
+        const std::string path = folder_ + "/" + id + runSuffix;
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st;
         if (fstat(fd, &st) == 0 && st.st_size == 0 && flock(fd, LOCK_EX | LOCK_NB) == 0)
             unlink(path.c_str());
+        else
+            runs.push_back(path);
         close(fd);
     }
+    for (std::size_t i = 0; i + keep < runs.size(); ++i)
+        unlink(runs[i].c_str());
 }
 
 std::vector<TRunSummary> TJournal::History(const std::string& folder) const

@@ -1,0 +1,319 @@
+// The journal on disk: where it lives and who may read it, what it tells of past runs, how it
+// keeps to its newest runs, a journal that cannot be written, and damage it survives.
+
+#include <sys/file.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "JournalFixture.h"
+#include "journal/Record.h"
+#include "journal/RunFile.h"
+#include "platform/ErrorText.h"
+
+namespace {
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeBytes(const std::string& path, const std::string& data)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << data;
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+struct FolderCase {
+    const char* label;
+    const char* state; // XDG_STATE_HOME, or null for none
+    const char* expected; // under the temporary folder; HOME is its "home"
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class JournalFolderCases : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(JournalFolderCases, FollowTheStateHome)
+{
+    const FolderCase& c = GetParam();
+    TempFolder dir;
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldState = std::getenv("XDG_STATE_HOME");
+    const std::string keptState = oldState ? oldState : "";
+    setenv("HOME", (dir / "home").c_str(), 1);
+    if (c.state)
+        setenv("XDG_STATE_HOME", c.state[0] == '/' ? (dir.Path() + c.state).c_str() : c.state, 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(JournalFolder(), dir.Path() + c.expected);
+    setenv("HOME", oldHome.c_str(), 1);
+    if (oldState)
+        setenv("XDG_STATE_HOME", keptState.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+}
+
+const FolderCase folderCases[] = {
+    {"a state home of its own", "/state", "/state/quorvix"},
+    {"no state home", nullptr, "/home/.local/state/quorvix"},
+    {"an empty state home", "", "/home/.local/state/quorvix"},
+    {"a relative state home is none", "state", "/home/.local/state/quorvix"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journal, JournalFolderCases, ::testing::ValuesIn(folderCases));
+
+TEST_F(JournalTest, IsForItsUserAlone)
+{
+    const mode_t oldMask = umask(0);
+    addFile("a", "A");
+    runMoves({{"a", "b"}});
+    umask(oldMask);
+    EXPECT_EQ(modeOf(journal.Folder()), 0700u);
+    const std::vector<TRunSummary> runs = journal.History();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(modeOf(runPath(runs[0].Id)), 0600u);
+
+    // A folder that others could read is closed to them at the next run.
+    chmod(journal.Folder().c_str(), 0755);
+    runMoves({{"b", "c"}});
+    EXPECT_EQ(modeOf(journal.Folder()), 0700u);
+}
+
+TEST_F(JournalTest, HistoryTellsEachRunOfAFolderNewestFirst)
+{
+    addFile("a", "A");
+    addFile("b", "B");
+    dir.AddFolder("other");
+    dir.AddFile("other/x", "X");
+    ASSERT_EQ(symlink(folder().c_str(), (dir / "link").c_str()), 0);
+
+    const std::uint64_t before = std::uint64_t(time(nullptr)) * 1'000'000'000u;
+    runMoves({{"a", "a2"}, {"b", "b2"}});
+    {
+        TJournalRun other;
+        ASSERT_TRUE(other.Open(journal, dir / "other", {{"x", "y"}}));
+        ASSERT_EQ(rename((dir / "other/x").c_str(), (dir / "other/y").c_str()), 0);
+        other.Moved(0, 0);
+    }
+    // Every move refused: a run with nothing to undo.
+    addFile("c", "C");
+    runMoves({{"c", "a2"}});
+    // Reached by a link, the folder is the same folder.
+    {
+        TJournalRun viaLink;
+        ASSERT_TRUE(viaLink.Open(journal, dir / "link", {{"a2", "a3"}}));
+        ASSERT_EQ(rename(in("a2").c_str(), in("a3").c_str()), 0);
+        viaLink.Moved(0, 0);
+    }
+
+    const std::vector<TRunSummary> runs = journal.History(folder());
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].Moves, 1u);
+    EXPECT_EQ(runs[1].Moves, 0u);
+    EXPECT_EQ(runs[2].Moves, 2u);
+    for (const TRunSummary& run : runs) {
+        EXPECT_EQ(run.Folder, folder());
+        EXPECT_TRUE(run.Finished);
+        EXPECT_FALSE(run.Undone);
+        EXPECT_GE(std::uint64_t(run.TimeNs), before);
+    }
+    EXPECT_EQ(journal.History().size(), 4u);
+    EXPECT_EQ(journal.History(dir / "other").size(), 1u);
+
+    EXPECT_EQ(journal.LastUndoable(folder())->Id, runs[0].Id);
+    journal.UndoLast(folder());
+    // The run that moved nothing is passed over.
+    EXPECT_EQ(journal.LastUndoable(folder())->Id, runs[2].Id);
+    EXPECT_TRUE(journal.History(folder())[0].Undone);
+}
+
+TEST_F(JournalTest, CompactionKeepsTheNewestRuns)
+{
+    addFile("a0", "A");
+    for (int i = 0; i < 8; ++i)
+        runMoves({{"a" + std::to_string(i), "a" + std::to_string(i + 1)}});
+    const std::vector<TRunSummary> all = journal.History();
+    ASSERT_EQ(all.size(), 8u);
+    // Left by a run cut off before its plan, and one whose plan is being written now.
+    const std::string stale = all[2].Id + "-0";
+    writeBytes(runPath(stale), "");
+    writeBytes(journal.Folder() + "/99999999999999999999-1-1.run", "");
+    const int busy = open((journal.Folder() + "/99999999999999999999-1-1.run").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(busy, LOCK_EX), 0);
+
+    journal.Compact(5);
+    close(busy);
+    // The one under way counts as one of the five.
+    const std::vector<TRunSummary> kept = journal.History();
+    ASSERT_EQ(kept.size(), 4u);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].Id, all[i].Id);
+    EXPECT_FALSE(dir.Exists("state/quorvix/" + stale + ".run"));
+    EXPECT_TRUE(dir.Exists("state/quorvix/99999999999999999999-1-1.run"));
+    EXPECT_EQ(TJournal::KeptRuns, 1000u);
+}
+
+// A journal that cannot be written: the run says why, and the renames go on without it.
+struct UnwritableCase {
+    const char* label;
+    std::function<void(const TempFolder&)> prepare; // makes the journal's folder unwritable
+    bool needsNonRoot;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class UnwritableJournal : public JournalTest,
+                          public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableJournal, SaysWhyAndTheMovesGoOn)
+{
+    const UnwritableCase& c = GetParam();
+    if (c.needsNonRoot && geteuid() == 0)
+        GTEST_SKIP() << "the system's administrator may write anywhere";
+    c.prepare(dir);
+    addFile("a", "A");
+    TJournalRun run;
+    EXPECT_FALSE(run.Open(journal, folder(), {{"a", "b"}}));
+    EXPECT_NE(run.Error(), 0u);
+    EXPECT_FALSE(SystemErrorText(run.Error()).empty());
+    EXPECT_FALSE(run.IsOpen());
+    makeMoves(run, {{"a", "b"}});
+    run.Close();
+    EXPECT_TRUE(dir.Exists("f/b"));
+    chmod((dir / "state").c_str(), 0700);
+    EXPECT_TRUE(journal.History().empty());
+    EXPECT_EQ(journal.UndoLast(folder()).Status, TUndoReport::TStatus::NothingToUndo);
+}
+
+const UnwritableCase unwritableCases[] = {
+    {"a file stands where its folder goes",
+     [](const TempFolder& d) { d.AddFile("state", "not a folder"); }, false},
+    {"its folder is read-only",
+     [](const TempFolder& d) {
+         d.AddFolder("state/quorvix");
+         chmod((d / "state/quorvix").c_str(), 0500);
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journal, UnwritableJournal, ::testing::ValuesIn(unwritableCases));
+
+// Three runs; the middle one's file is damaged. What is left of it still undoes, the runs
+// around it undo whole, and the damage is told on standard error.
+struct DamageCase {
+    const char* label;
+    std::function<std::string(const std::string& file, const TScan& records)> damage;
+    std::set<std::string> stayRenamed; // names of the middle run that do not come back
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+// The file with one byte of its record at index flipped.
+std::string flipIn(std::string file, const TScan& scan, std::size_t index)
+{
+    const std::size_t at = scan.Records.at(index).Offset + 14;
+    file[at] = char(file[at] ^ 0x40);
+    return file;
+}
+
+const DamageCase damageCases[] = {
+    {"a byte of a move flipped", // records: begin, move 0, move 1, move 2, outcomes..., end
+     [](const std::string& f, const TScan& s) { return flipIn(f, s, 2); },
+     {"c2"}},
+    {"cut inside its last record",
+     [](const std::string& f, const TScan&) { return f.substr(0, f.size() - 3); }, {}},
+    {"cut inside its plan",
+     [](const std::string& f, const TScan& s) { return f.substr(0, s.Records[3].Offset + 5); },
+     {"d2"}},
+    {"stray bytes between records",
+     [](const std::string& f, const TScan& s) {
+         std::string g = f;
+         g.insert(s.Records[2].Offset, "QvJr\x05\x00\x00\x00garbage and more");
+         return g;
+     },
+     {}},
+    {"its begin damaged: the end tells its folder",
+     [](const std::string& f, const TScan& s) { return flipIn(f, s, 0); }, {}},
+    {"its begin and its end damaged",
+     [](const std::string& f, const TScan& s) {
+         return flipIn(flipIn(f, s, 0), s, s.Records.size() - 1);
+     },
+     {"b2", "c2", "d2"}},
+    {"nothing but noise",
+     [](const std::string& f, const TScan&) { return std::string(f.size(), '\x5a'); },
+     {"b2", "c2", "d2"}},
+};
+
+class DamagedRun : public JournalTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedRun, IsSkippedAndTheRunsAroundItStillUndo)
+{
+    const DamageCase& c = GetParam();
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        addFile(name, std::string("content of ") + name);
+    const FolderState before = state();
+    runMoves({{"a", "a2"}});
+    runMoves({{"b", "b2"}, {"c", "c2"}, {"d", "d2"}});
+    runMoves({{"e", "e2"}});
+    const std::string middle = runPath(journal.History()[1].Id);
+    const std::string file = readBytes(middle);
+    writeBytes(middle, c.damage(file, ScanRecords(file)));
+
+    ::testing::internal::CaptureStderr();
+    while (journal.UndoLast(folder()).Status == TUndoReport::TStatus::Undone) {
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("rename journal"), std::string::npos) << warnings;
+
+    FolderState expected = before;
+    for (const std::string& renamed : c.stayRenamed) {
+        const std::string old = renamed.substr(0, 1);
+        expected[renamed] = expected.at(old);
+        expected.erase(old);
+    }
+    EXPECT_EQ(state(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, DamagedRun, ::testing::ValuesIn(damageCases));
+
+// However a run's file is cut or scrambled, reading it never fails.
+TEST_F(JournalTest, EveryCutAndEveryFlippedByteReadsWithoutFault)
+{
+    addFile("x", "X");
+    addFile("y", "Y");
+    runMoves({{"x", "y"}, {"x", "z"}, {"y", "x"}});
+    const std::string file = readBytes(runPath(journal.History()[0].Id));
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        ParseRun(file.substr(0, at));
+        for (const char bit : {0x01, 0x80}) {
+            std::string flipped = file;
+            flipped[at] = char(flipped[at] ^ bit);
+            const TRunFile run = ParseRun(flipped);
+            EXPECT_FALSE(run.DamagedAt.empty()) << "byte " << at;
+            EXPECT_LE(run.Moves.size(), 3u);
+        }
+    }
+}
+
+} // namespace
