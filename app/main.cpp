@@ -21,6 +21,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("quorvix");
     QApplication::setApplicationVersion(QUORVIX_VERSION);
     QApplication::setDesktopFileName("quorvix");
+    // The layout is drawn for this style's measures, whatever the desktop's; a style the user
+    // names on the command line or in QT_STYLE_OVERRIDE wins.
+    if (!request.styleGiven && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        QApplication::setStyle(QStringLiteral("Fusion"));
     TApplication app; // declared before the host: the host's peers go first at the end
     Application = &app;
     QtHost host;

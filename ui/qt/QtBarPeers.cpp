@@ -9,22 +9,16 @@
 
 #include "ui/ComCtrls.h"
 #include "ui/ImgList.h"
+#include "ui/qt/QtLook.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
 #include "ui/qt/QtText.h"
 
 namespace {
 
-QPixmap pictureOf(const TImageList* list, int index)
+QIcon pictureOf(const TImageList* list, int index)
 {
-    if (!list)
-        return {};
-    QString path = QString::fromStdString(list->Image(index));
-    if (path.isEmpty())
-        return {};
-    if (!path.startsWith(':'))
-        path = ":/" + path;
-    return QPixmap(path);
+    return list ? qlook::picture(list->Image(index)) : QIcon();
 }
 
 // The edge lines of a tool bar: an outer and an inner line along each bordered edge, light
@@ -115,10 +109,11 @@ protected:
         const TToolBar* bar = button_.ToolBar();
         if (!bar)
             return;
-        QIcon icon(pictureOf(bar->Images(), button_.ImageIndex()));
-        const QPixmap hot = pictureOf(bar->HotImages(), button_.ImageIndex());
-        if (!hot.isNull())
-            icon.addPixmap(hot, QIcon::Active);
+        QIcon icon = pictureOf(bar->Images(), button_.ImageIndex());
+        // The hot pictures, while the mouse is over the button.
+        const QIcon hot = pictureOf(bar->HotImages(), button_.ImageIndex());
+        for (const QSize& size : hot.availableSizes())
+            icon.addPixmap(hot.pixmap(size), QIcon::Active);
         tool_->setIcon(icon);
         if (const TImageList* list = bar->Images())
             tool_->setIconSize(QSize(list->Width(), list->Height()));

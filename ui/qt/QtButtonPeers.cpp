@@ -14,12 +14,6 @@
 
 namespace {
 
-QString resourcePath(const std::string& path)
-{
-    QString p = QString::fromStdString(path);
-    return p.startsWith(':') ? p : ":/" + p;
-}
-
 // The whole rectangle of a check box takes the click, not only its square and caption.
 class CheckBoxWidget : public QCheckBox {
 public:
@@ -50,7 +44,7 @@ protected:
         push_->setDefault(button_.Default());
         auto* bit = dynamic_cast<TBitBtn*>(&button_);
         if (bit && !bit->Glyph().empty())
-            push_->setIcon(QIcon(resourcePath(bit->Glyph())));
+            push_->setIcon(qlook::picture(bit->Glyph()));
         else
             push_->setIcon(QIcon());
     }

@@ -54,14 +54,6 @@ QWidget* clientOf(QtFormWindow* w)
     return w->client;
 }
 
-QString resourcePath(const std::string& path)
-{
-    QString p = QString::fromStdString(path);
-    if (!p.startsWith(':'))
-        p = (p.startsWith('/') ? ":" : ":/") + p;
-    return p;
-}
-
 } // namespace
 
 QtFormPeer::QtFormPeer(TForm& form)
@@ -159,7 +151,7 @@ void QtFormPeer::showLook()
     window_->setFont(qlook::toQFont(form_.Font()));
     qlook::applyColors(*window_, form_.Color(), form_.Font().Color, QPalette::Window);
     if (!form_.IconResource.empty())
-        window_->setWindowIcon(QIcon(resourcePath(form_.IconResource)));
+        window_->setWindowIcon(qlook::picture(form_.IconResource));
     window_->setAccessibleName(qtext::toQt(form_.Caption()));
 }
 

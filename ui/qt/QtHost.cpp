@@ -8,11 +8,14 @@
 #include "ui/qt/QtFactory.h"
 #include "ui/qt/QtFormPeer.h"
 #include "ui/qt/QtHeldKeys.h"
+#include "ui/qt/QtLook.h"
 
 QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 {
     // Windows are hidden, never closed by Qt: the application ends when it is terminated.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The windows read the same under any desktop theme, dark ones included.
+    qlook::useFixedPalette();
 }
 
 QtHost::~QtHost()

@@ -1,6 +1,9 @@
 #include "ui/qt/QtLook.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -18,21 +21,133 @@ QFont::StyleHint styleHintFor(const QString& name)
     return QFont::SansSerif;
 }
 
+// Words of the window face at its 11 pixels and the widths it sets them in: the layout gives
+// its labels these boxes.
+struct SampleWord {
+    const char* text;
+    int width;
+};
+constexpr SampleWord windowFaceSample[] = {
+    {"Prefix", 26}, {"Keep", 24},   {"Original", 37},    {"Suffix", 26}, {"Start Seq.", 48},
+    {"Number", 37}, {"Length", 33}, {"Seq. Number", 61}, {"Mask", 26},
+};
+constexpr int samplePixels = 11;
+
+bool sampleFits(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    for (const SampleWord& w : windowFaceSample)
+        if (fm.horizontalAdvance(QString::fromLatin1(w.text)) > w.width)
+            return false;
+    return true;
+}
+
+QFont standInFace()
+{
+    QFont font;
+    font.setFamilies({"Liberation Sans", "Arial", QApplication::font().family()});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+// The stand-in face is wider than the window face, so it is narrowed (stretched below 100 %)
+// until it sets every sample word within the window face's width: then every caption fits
+// the box the layout gives it. Measured once, on the face this system really has.
+int standInStretch()
+{
+    static const int stretch = [] {
+        QFont font = standInFace();
+        font.setPixelSize(samplePixels);
+        const QFontMetrics fm(font);
+        double ratio = 1.0;
+        for (const SampleWord& w : windowFaceSample)
+            ratio = std::min(ratio, double(w.width) / fm.horizontalAdvance(QString::fromLatin1(w.text)));
+        int s = std::clamp(int(ratio * 100), 50, 100);
+        // Each letter's width is rounded to whole pixels: narrow on until the words fit.
+        for (font.setStretch(s); s > 50 && !sampleFits(font); font.setStretch(s))
+            s -= 2;
+        return s;
+    }();
+    return stretch;
+}
+
 } // namespace
+
+QPalette fixedPalette()
+{
+    const QColor face(239, 239, 239);
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor greyed(190, 190, 190);
+    QPalette p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = g == QPalette::Disabled;
+        p.setColor(g, QPalette::Window, face);
+        p.setColor(g, QPalette::WindowText, off ? greyed : black);
+        p.setColor(g, QPalette::Base, off ? face : white);
+        p.setColor(g, QPalette::AlternateBase, QColor(247, 247, 247));
+        p.setColor(g, QPalette::Text, off ? greyed : black);
+        p.setColor(g, QPalette::PlaceholderText, QColor(128, 128, 128));
+        p.setColor(g, QPalette::Button, face);
+        p.setColor(g, QPalette::ButtonText, off ? greyed : black);
+        p.setColor(g, QPalette::BrightText, white);
+        p.setColor(g, QPalette::Light, white);
+        p.setColor(g, QPalette::Midlight, QColor(202, 202, 202));
+        p.setColor(g, QPalette::Mid, QColor(184, 184, 184));
+        p.setColor(g, QPalette::Dark, QColor(159, 159, 159));
+        p.setColor(g, QPalette::Shadow, QColor(118, 118, 118));
+        p.setColor(g, QPalette::Highlight, off ? QColor(145, 145, 145) : QColor(48, 140, 198));
+        p.setColor(g, QPalette::HighlightedText, white);
+        p.setColor(g, QPalette::ToolTipBase, QColor(255, 255, 220));
+        p.setColor(g, QPalette::ToolTipText, black);
+        p.setColor(g, QPalette::Link, QColor(0, 0, 255));
+        p.setColor(g, QPalette::LinkVisited, QColor(255, 0, 255));
+    }
+    return p;
+}
+
+void useFixedPalette()
+{
+    QApplication::setPalette(fixedPalette());
+}
+
+QIcon picture(const std::string& resource)
+{
+    if (resource.empty())
+        return {};
+    QString path = QString::fromStdString(resource);
+    if (!path.startsWith(':'))
+        path = (path.startsWith('/') ? ":" : ":/") + path;
+    // Both as plain pictures of their pixel sizes: the icon then draws the smallest one that
+    // is large enough for the screen's scale and narrows it, so 150 % comes from the large one.
+    QIcon icon;
+    icon.addPixmap(QPixmap(path));
+    const int dot = int(path.lastIndexOf('.'));
+    const QString twice = dot > 0 ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
+    if (QFile::exists(twice)) {
+        QPixmap large(twice);
+        large.setDevicePixelRatio(1.0); // its name would make it a 2x picture only
+        icon.addPixmap(large);
+    }
+    return icon;
+}
 
 QFont toQFont(const TFont& f)
 {
     const QString name = QString::fromStdString(f.Name);
     QFont font;
-    // The bitmap face of the window classes is not found here: a sans-serif face of about its
-    // widths stands in for it at the same pixel size, else the system's sans-serif.
-    if (name.compare("MS Sans Serif", Qt::CaseInsensitive) == 0 || name.isEmpty())
-        font.setFamilies({"Liberation Sans", "Arial", QApplication::font().family()});
-    else if (name.compare("Times New Roman", Qt::CaseInsensitive) == 0)
+    // The bitmap face of the window classes is not found here: a sans-serif face stands in for
+    // it at the same pixel size, narrowed to its widths.
+    const bool standIn = name.compare("MS Sans Serif", Qt::CaseInsensitive) == 0 || name.isEmpty();
+    if (standIn) {
+        font = standInFace();
+        font.setStretch(standInStretch());
+    } else if (name.compare("Times New Roman", Qt::CaseInsensitive) == 0)
         font.setFamilies({name, "Liberation Serif", "DejaVu Serif"});
     else
         font.setFamily(name);
-    font.setStyleHint(styleHintFor(name));
+    if (!standIn)
+        font.setStyleHint(styleHintFor(name));
     font.setPixelSize(std::max(1, f.Height));
     font.setBold(f.Bold);
     font.setItalic(f.Italic);

@@ -3,13 +3,28 @@
 
 #include <optional>
 
+#include <string>
+
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 
 #include "ui/Control.h"
 
 namespace qlook {
+
+// The windows' own light colours: black text on white fields and grey faces. They do not
+// follow the desktop's theme, since the layout's coloured pages and its black fonts are drawn
+// for these, and a dark theme would leave black text on dark faces.
+QPalette fixedPalette();
+// Makes it the application's palette.
+void useFixedPalette();
+
+// A picture of the resources (":/images/x.png", or "images/x.png") with its twice-as-large
+// drawing ("x@2x.png") beside it when there is one, so it is sharp on screens scaled to 150 %
+// and 200 %. An empty path gives no picture.
+QIcon picture(const std::string& resource);
 
 // The font at its pixel height. "MS Sans Serif" and other faces this system lacks fall back
 // to a face of the same kind (sans-serif, serif, fixed).
