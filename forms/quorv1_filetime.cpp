@@ -134,7 +134,7 @@ void TForm1::btnTouchFileClick(TObject*)
     const Range ranges[] = {
         {AdjYear, year, 1980, 2107},
         {AdjMonth, month, 1, 12},
-        // Read only once the month is known to be one of the twelve.
+        // A month outside the twelve has no day count; its own row refuses it first.
         {AdjDay, day, 1, monthValid ? DaysInMonth(year, month) : 31},
         {AdjHour, hour, 0, 23},
         {AdjMin, minute, 0, 59},
