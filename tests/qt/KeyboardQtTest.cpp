@@ -140,27 +140,26 @@ TEST_F(KeyboardQtTest, EnterHeldOnTheGroupRunsFailureBoxNeverRunsItAgain)
     onEveryBox([&](QMessageBox* box) {
         ++boxes;
         // The Enter that ran the group is still held: its repeats do not answer the box.
-        autoRepeat(box, Qt::Key_Return);
+        repeatAt(box, Qt::Key_Return, 1600);
+        repeatAt(box, Qt::Key_Return, 1630);
         stayedOpen = box->isVisible();
-        QTest::keyRelease(box, Qt::Key_Return);
+        keyAt(box, QEvent::KeyRelease, Qt::Key_Return, 1650);
         // A fresh press closes it, and is held on.
-        QTest::keyPress(box, Qt::Key_Return);
+        keyAt(box, QEvent::KeyPress, Qt::Key_Return, 2000);
     });
-    QTest::keyPress(button, Qt::Key_Return);
+    keyAt(button, QEvent::KeyPress, Qt::Key_Return, 1000);
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(stayedOpen);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_EQ(qtFocus(), button);
-    for (int i = 0; i < 5; ++i) {
-        autoRepeat(button, Qt::Key_Return, QEvent::KeyRelease);
-        autoRepeat(button, Qt::Key_Return);
-    }
-    QTest::keyRelease(button, Qt::Key_Return);
+    for (unsigned long at = 2600; at < 2800; at += 30)
+        repeatAt(button, Qt::Key_Return, at);
+    keyAt(button, QEvent::KeyRelease, Qt::Key_Return, 2810);
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(Form1->FileListBox1->Selected(0));
 
     // A new press on the button is the user's: it runs the group again.
-    QTest::keyClick(button, Qt::Key_Return);
+    keyAt(button, QEvent::KeyPress, Qt::Key_Return, 3000);
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "apple1.txt", "berry.txt", "cherry.txt"}));
 }

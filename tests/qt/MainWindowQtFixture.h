@@ -60,11 +60,19 @@ public:
         for (int i = 0; i < 60 && Form1->ActiveControl() != c; ++i)
             key(Qt::Key_Tab);
     }
-    // A key event as the keyboard's auto-repeat sends it while the key is held.
-    static void autoRepeat(QWidget* to, Qt::Key k, QEvent::Type type = QEvent::KeyPress)
+    // A key event at a time (ms), as the window system sends it.
+    static void keyAt(QWidget* to, QEvent::Type type, Qt::Key k, unsigned long at)
     {
-        QKeyEvent e(type, k, Qt::NoModifier, k == Qt::Key_Return ? "\r" : QString(), true);
+        QKeyEvent e(type, k, Qt::NoModifier, k == Qt::Key_Return ? "\r" : QString());
+        e.setTimestamp(at);
         QApplication::sendEvent(to, &e);
+    }
+    // The keyboard's auto-repeat of a held key as X sends it: a release and a press at the same
+    // time, not marked as a repeat.
+    static void repeatAt(QWidget* to, Qt::Key k, unsigned long at)
+    {
+        keyAt(to, QEvent::KeyRelease, k, at);
+        keyAt(to, QEvent::KeyPress, k, at);
     }
 
     // Runs act once on every message box as soon as it shows, for as long as the test runs.

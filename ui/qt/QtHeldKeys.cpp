@@ -3,15 +3,46 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace {
+
+QtHeldKeys* instance = nullptr;
+
+} // namespace
+
 QtHeldKeys::QtHeldKeys()
 {
+    instance = this;
     qApp->installEventFilter(this);
 }
 
 QtHeldKeys::~QtHeldKeys()
 {
+    if (instance == this)
+        instance = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
+}
+
+bool QtHeldKeys::repeated(const QKeyEvent* e)
+{
+    if (e->isAutoRepeat())
+        return true;
+    return instance && instance->judged_ == e && instance->judgedKey_ == e->key() &&
+           instance->judgedRepeat_;
+}
+
+bool QtHeldKeys::isRepeat(const QKeyEvent* e) const
+{
+    if (e->isAutoRepeat())
+        return true;
+    const auto it = held_.find(e->key());
+    if (it == held_.end())
+        return false;
+    // A press at the very time of the key's release is the other half of a repeat. Any other
+    // press is a fresh one, also when the release never came here (a window blocked by a box
+    // takes no keys, and a release in it is lost).
+    const Held& h = it->second;
+    return h.released && e->timestamp() != 0 && h.lastAt == e->timestamp();
 }
 
 bool QtHeldKeys::eventFilter(QObject* watched, QEvent* e)
@@ -23,19 +54,41 @@ bool QtHeldKeys::eventFilter(QObject* watched, QEvent* e)
         return false;
     auto* key = static_cast<QKeyEvent*>(e);
     QWidget* window = static_cast<QWidget*>(watched)->window();
-    // A fresh press starts the key's life in the window it reaches.
-    if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
-        held_[key->key()] = window;
-        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Asked before the press itself: it changes nothing, only goes where the press will.
+        const auto it = held_.find(key->key());
+        if (!isRepeat(key) || it == held_.end() || it->second.window == window)
+            return false;
+    } else if (type == QEvent::KeyPress) {
+        // A press no widget took goes on to the parents: it was judged at the first.
+        if (key == judged_ && key->key() == judgedKey_)
+            return false;
+        const bool repeat = isRepeat(key);
+        judged_ = key;
+        judgedKey_ = key->key();
+        judgedRepeat_ = repeat;
+        Held& h = held_[key->key()];
+        if (!repeat) {
+            // A fresh press starts the key's life in the window it reaches.
+            h = Held{window, key->timestamp(), false};
+            return false;
+        }
+        h.released = false;
+        h.lastAt = key->timestamp();
+        if (h.window == window)
+            return false;
+    } else {
+        judged_ = nullptr;
+        const auto it = held_.find(key->key());
+        if (it == held_.end())
+            return false;
+        if (!key->isAutoRepeat()) {
+            it->second.released = true;
+            it->second.lastAt = key->timestamp();
+        }
+        if (it->second.window == window)
+            return false;
     }
-    const auto it = held_.find(key->key());
-    if (it == held_.end())
-        return false;
-    const bool elsewhere = it->second != window; // also when that window is gone
-    if (type == QEvent::KeyRelease && !key->isAutoRepeat())
-        held_.erase(it);
-    if (!elsewhere)
-        return false;
     // Taken as handled, so that no shortcut fires for it either.
     e->accept();
     return true;

@@ -2,6 +2,10 @@
 // A key held down belongs to the window that got its press. Its auto-repeats and its release
 // go nowhere else: Enter that closed a box, held on or let go, never acts in the window
 // beneath, and a key held while a box comes up does not answer the box.
+//
+// The keyboard's auto-repeat does not always come marked as such: under X it may come as a
+// release and a new press at the very same time. Those are repeats too, and peers ask here
+// (repeated) rather than the event.
 
 #include <QObject>
 #include <QPointer>
@@ -9,15 +13,30 @@
 
 #include <map>
 
+class QKeyEvent;
+
 class QtHeldKeys : public QObject {
 public:
     // Watches every key of the application while it lives.
     QtHeldKeys();
     ~QtHeldKeys() override;
 
+    // Whether a key press is the auto-repeat of a key held down.
+    static bool repeated(const QKeyEvent* e);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    std::map<int, QPointer<QWidget>> held_; // key -> the window its press went to
+    struct Held {
+        QPointer<QWidget> window; // the window its fresh press went to
+        unsigned long lastAt = 0;     // the time of the key's last press or release
+        bool released = false;
+    };
+    bool isRepeat(const QKeyEvent* e) const;
+
+    std::map<int, Held> held_;
+    const QKeyEvent* judged_ = nullptr; // the press last looked at, and whether it repeats
+    int judgedKey_ = 0;
+    bool judgedRepeat_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
+#include "ui/qt/QtHeldKeys.h"
 #include "ui/qt/QtLook.h"
 #include "ui/qt/QtMenuPeer.h"
 #include "ui/qt/QtText.h"
@@ -299,15 +300,15 @@ bool QtPeer::keyPress(QWidget*, QKeyEvent* e)
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        self.userEnterKey(e->isAutoRepeat());
+        self.userEnterKey(QtHeldKeys::repeated(e));
         return true;
     case Qt::Key_Escape:
-        self.userEscapeKey(e->isAutoRepeat());
+        self.userEscapeKey(QtHeldKeys::repeated(e));
         return true;
     case Qt::Key_Space:
         if (!plain)
             break;
-        self.userSpaceDown(e->isAutoRepeat());
+        self.userSpaceDown(QtHeldKeys::repeated(e));
         return true;
     default:
         break;
