@@ -2,14 +2,13 @@
 
 #include <functional>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "ui/FileCtrl.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtPictures.h"
 #include "ui/qt/QtText.h"
 
 namespace {
@@ -79,22 +78,6 @@ private:
     Source source_;
 };
 
-QStyle::StandardPixmap driveIcon(TDriveKind kind)
-{
-    switch (kind) {
-    case TDriveKind::dkRemovable:
-        return QStyle::SP_DriveFDIcon;
-    case TDriveKind::dkNetwork:
-        return QStyle::SP_DriveNetIcon;
-    case TDriveKind::dkOptical:
-        return QStyle::SP_DriveCDIcon;
-    case TDriveKind::dkFixed:
-    case TDriveKind::dkRam:
-        break;
-    }
-    return QStyle::SP_DriveHDIcon;
-}
-
 } // namespace
 
 std::unique_ptr<QtPeer> makeDrivePeer(TDriveComboBox& box, QWidget* parent)
@@ -102,9 +85,7 @@ std::unique_ptr<QtPeer> makeDrivePeer(TDriveComboBox& box, QWidget* parent)
     QtChoicePeer::Source s;
     s.count = [&box] { return box.Count(); };
     s.item = [&box](int i) { return box.Item(i); };
-    s.icon = [&box](int i) {
-        return QApplication::style()->standardIcon(driveIcon(box.Drives()[std::size_t(i)].Kind));
-    };
+    s.icon = [&box](int i) { return qpictures::drive(box.Drives()[std::size_t(i)].Kind); };
     s.current = [&box] { return box.Drive(); };
     s.select = [&box](int i) { box.userSelect(i); };
     return std::make_unique<QtChoicePeer>(box, parent, std::move(s));

@@ -9,6 +9,7 @@
 #include "ui/qt/QtFormPeer.h"
 #include "ui/qt/QtHeldKeys.h"
 #include "ui/qt/QtLook.h"
+#include "ui/qt/QtPictures.h"
 
 QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 {
@@ -16,6 +17,7 @@ QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows read the same under any desktop theme, dark ones included.
     qlook::useFixedPalette();
+    qpictures::withoutIconTheme();
 }
 
 QtHost::~QtHost()

@@ -13,6 +13,7 @@
 #include "ui/FileCtrl.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtPictures.h"
 #include "ui/qt/QtRows.h"
 #include "ui/qt/QtText.h"
 
@@ -71,10 +72,7 @@ public:
     {
         model_->count = [this] { return list_.Count(); };
         model_->text = [this](int i) { return qtext::toQt(list_.Item(i)); };
-        model_->icon = [this](int i) {
-            const QStyle* s = view_->style();
-            return s->standardIcon(i <= currentRow() ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon);
-        };
+        model_->icon = [this](int i) { return qpictures::folder(i <= currentRow()); };
         model_->rowSize = [this] {
             return QSize(std::max(list_.HorizontalExtent(), view_->viewport()->width()), rowHeight);
         };
