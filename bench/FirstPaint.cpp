@@ -40,7 +40,7 @@ private:
         const double paintMs = t0 ? nowMs() - std::atof(t0) : -1;
         const long rss = residentKb();
         long rss10 = rss, rss20 = rss;
-        if (switchPage_) {
+        if (switchPage_ && !std::getenv("QUORVIX_BENCH_NO_SWITCHES")) {
             for (int i = 0; i < 10; ++i)
                 switchOnce();
             rss10 = residentKb();

@@ -5,6 +5,8 @@
 // window has pages, that memory after ten and after twenty page switches, and ends the process.
 //
 //   paint_ms=... rss_kb=... rss10_kb=... rss20_kb=...
+//
+// QUORVIX_BENCH_NO_SWITCHES leaves the page switches out, for profiling the start alone.
 
 #include <functional>
 
