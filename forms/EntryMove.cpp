@@ -24,3 +24,8 @@ TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
         whereabouts = " (the file now has both names)";
     return TEntryMove{false, result.NameOnDisk, SystemErrorText(result.Error), whereabouts};
 }
+
+TEntryMove VanishedEntry(const std::string& source)
+{
+    return TEntryMove{false, source, SystemErrorText(ERROR_FILE_NOT_FOUND), ""};
+}

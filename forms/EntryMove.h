@@ -17,3 +17,6 @@ struct TEntryMove {
 
 // source is the entry's text, which is the file's exact name in the current folder.
 TEntryMove MoveListedFile(const std::string& source, const std::string& newName);
+
+// What the move of an entry whose file is no longer there reports, without looking.
+TEntryMove VanishedEntry(const std::string& source);

@@ -4,11 +4,12 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "forms/EntryMove.h"
-#include "forms/quorv1.h"
 #include "forms/Look.h"
+#include "forms/quorv1.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "ui/Dialogs.h"
@@ -358,6 +359,9 @@ void TForm1::btnGroupRenameClick(TObject*)
     };
 
     TFailedMoves failures;
+    // The names this run has given. A later entry of such a name stands for a file that
+    // vanished before the run: the file there now is one this run has just moved, and stays.
+    std::unordered_set<std::string> given;
     for (int i = 0; i < FileListBox1->Count(); ++i) {
         if (!FileListBox1->Selected(i))
             continue;
@@ -365,8 +369,10 @@ void TForm1::btnGroupRenameClick(TObject*)
         // The entry's text is the file's exact name on disk, and the move starts from it.
         const std::string source = FileListBox1->Items()[std::size_t(i)];
         const std::string newName = groupName(shape, source, number);
-        const TEntryMove move = MoveListedFile(source, newName);
+        const TEntryMove move =
+            given.count(source) ? VanishedEntry(source) : MoveListedFile(source, newName);
         if (move.Moved) {
+            given.insert(move.NameOnDisk);
             FileListBox1->SetItem(i, move.NameOnDisk);
         } else {
             // A refused move leaves the entry on the name the file has on disk, and selected,

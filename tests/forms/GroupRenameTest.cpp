@@ -478,6 +478,25 @@ TEST_F(GroupRename, MovesEachEntryByItsExactNameAndNeverItsTwin)
     EXPECT_EQ(folder.Read("n4"), "content of foo.");
 }
 
+// A selected "n1" vanished, and an earlier entry of the run took its name: the file there now
+// is the one just moved, which the entry "n1" never stood for, so it stays where the run put it.
+TEST_F(GroupRename, EntryWhoseNameTheRunGaveMeanwhileIsNotFound)
+{
+    Open({"a", "n1"});
+    Select({0, 1});
+    Apply(plain("1", "n"));
+    ASSERT_EQ(::unlink((folder / "n1").c_str()), 0);
+
+    host.Expect("Some files could not be renamed:\nn1 -> n2: The system cannot find the file "
+                "specified.");
+    Run();
+
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"n1", "n1"}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{1}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"n1"}));
+    EXPECT_EQ(folder.Read("n1"), "content of a");
+}
+
 // A name the list would not show is refused for each entry, and the run goes on.
 TEST_F(GroupRename, NamesThatWouldHideTheFileOrHoldControlCharactersAreRefused)
 {
