@@ -1,11 +1,9 @@
 #include "app/CommandLine.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/Folder.h"
 
 #ifndef QUORVIX_VERSION
 #error "QUORVIX_VERSION names the program's version"
@@ -180,14 +178,7 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
     if (!request.folder)
         return std::nullopt;
     const std::string& folder = *request.folder;
-    struct stat st {};
-    int fault = 0;
-    if (::stat(folder.c_str(), &st) != 0)
-        fault = errno;
-    else if (!S_ISDIR(st.st_mode))
-        fault = ENOTDIR;
-    else if (::chdir(folder.c_str()) != 0)
-        fault = errno;
+    const int fault = EnterFolder(folder);
     if (fault == 0)
         return std::nullopt;
     err << programName << ": cannot open the folder '" << folder

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Drives.h"
+#include "platform/Drives.h"
 #include "ui/Forms.h"
 
 class TDirectoryListBox;
@@ -202,10 +202,9 @@ public:
 
     bool Focusable() const override { return true; }
 
-    // Reads the drives again from a mount table (the system's by default). The drive shown
-    // becomes the drive of the folder that was shown.
-    void ReadDrives(const std::string& mountTable = "/proc/self/mounts",
-                    const std::string& labelFolder = "/dev/disk/by-label");
+    // Takes the drives again from the mounted file systems (the system's by default). The
+    // drive shown becomes the drive of the folder that was shown.
+    void ReadDrives(const std::vector<TMount>& mounts = ReadMounts());
 
     const std::vector<TDrive>& Drives() const { return drives_; }
     int Count() const { return int(drives_.size()); }

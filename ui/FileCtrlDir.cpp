@@ -4,10 +4,8 @@
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
 
-using filectrl::EnteredFolder;
-
 TDirectoryListBox::TDirectoryListBox(TWinControl* parent)
-    : TWinControl(parent), directory_(filectrl::WorkingDirectory())
+    : TWinControl(parent), directory_(WorkingDirectory())
 {
     SetTabStop(true);
 }
@@ -55,7 +53,7 @@ std::vector<std::string> subfolders(EnteredFolder& folder)
 
 void TDirectoryListBox::enter(const std::string& folder)
 {
-    const std::string dir = filectrl::AbsoluteFolder(folder);
+    const std::string dir = AbsoluteFolder(folder);
     std::vector<std::string> subs;
     {
         EnteredFolder entered(dir);
@@ -72,7 +70,7 @@ void TDirectoryListBox::enter(const std::string& folder)
     }
     const int current = int(entries.size()) - 1;
     for (std::string& s : subs) {
-        std::string path = filectrl::JoinPath(dir, s);
+        std::string path = JoinPath(dir, s);
         entries.push_back({std::move(s), std::move(path), current + 1});
     }
     directory_ = dir;
@@ -92,7 +90,7 @@ void TDirectoryListBox::passOn()
 void TDirectoryListBox::SetDirectory(const std::string& folder)
 {
     if (!ready()) {
-        directory_ = filectrl::AbsoluteFolder(folder);
+        directory_ = AbsoluteFolder(folder);
         passOn();
         return;
     }

@@ -4,7 +4,7 @@
 #include "ui/FileCtrlNames.h"
 
 TDriveComboBox::TDriveComboBox(TWinControl* parent)
-    : TWinControl(parent), shown_(filectrl::WorkingDirectory())
+    : TWinControl(parent), shown_(WorkingDirectory())
 {
     SetTabStop(true);
     ReadDrives();
@@ -16,9 +16,9 @@ TDriveComboBox::~TDriveComboBox()
         dirList_->driveBox_ = nullptr;
 }
 
-void TDriveComboBox::ReadDrives(const std::string& mountTable, const std::string& labelFolder)
+void TDriveComboBox::ReadDrives(const std::vector<TMount>& mounts)
 {
-    drives_ = ::ReadDrives(mountTable, labelFolder);
+    drives_ = DrivesOf(mounts);
     folders_.clear();
     for (const TDrive& d : drives_)
         folders_.push_back(d.MountPoint);
@@ -52,7 +52,7 @@ void TDriveComboBox::SetDirList(TDirectoryListBox* list)
 
 void TDriveComboBox::SetDriveOf(const std::string& folder)
 {
-    const int d = DriveOf(drives_, filectrl::AbsoluteFolder(folder));
+    const int d = DriveOf(drives_, AbsoluteFolder(folder));
     if (d == drive_)
         return;
     drive_ = d;

@@ -7,10 +7,8 @@
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
 
-using filectrl::EnteredFolder;
-
 TFileListBox::TFileListBox(TWinControl* parent)
-    : TWinControl(parent), directory_(filectrl::WorkingDirectory())
+    : TWinControl(parent), directory_(WorkingDirectory())
 {
     SetTabStop(true);
 }
@@ -50,7 +48,7 @@ void TFileListBox::firstRead()
 
 void TFileListBox::SetDirectory(const std::string& folder)
 {
-    const std::string dir = filectrl::AbsoluteFolder(folder);
+    const std::string dir = AbsoluteFolder(folder);
     if (dir == directory_)
         return;
     if (!ready()) {
@@ -230,7 +228,7 @@ std::string TFileListBox::FileName() const
 {
     if (!Selected(itemIndex_))
         return {};
-    return filectrl::JoinPath(directory_, items_[std::size_t(itemIndex_)]);
+    return JoinPath(directory_, items_[std::size_t(itemIndex_)]);
 }
 
 void TFileListBox::SetTopIndex(int i)

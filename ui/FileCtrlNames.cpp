@@ -2,14 +2,6 @@
 
 #include "ui/Forms.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "platform/Exception.h"
-
 namespace filectrl {
 
 bool ReadsNow(const TControl& list, bool firstShown)
@@ -18,95 +10,6 @@ bool ReadsNow(const TControl& list, bool firstShown)
         return true;
     const TForm* form = list.GetParentForm();
     return !form || form->Showing();
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name)
-{
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
-}
-
-std::string AbsoluteFolder(const std::string& path)
-{
-    std::string whole = !path.empty() && path[0] == '/' ? path : JoinPath(WorkingDirectory(), path);
-    std::vector<std::string> steps;
-    std::size_t start = 0;
-    while (start <= whole.size()) {
-        std::size_t slash = whole.find('/', start);
-        if (slash == std::string::npos)
-            slash = whole.size();
-        std::string step = whole.substr(start, slash - start);
-        if (step == "..") {
-            if (!steps.empty())
-                steps.pop_back();
-        } else if (!step.empty() && step != ".") {
-            steps.push_back(std::move(step));
-        }
-        start = slash + 1;
-    }
-    std::string out;
-    for (const std::string& s : steps)
-        out += "/" + s;
-    return out.empty() ? "/" : out;
-}
-
-std::string WorkingDirectory()
-{
-    std::vector<char> buf(4096);
-    while (!::getcwd(buf.data(), buf.size())) {
-        if (errno != ERANGE)
-            return "/";
-        buf.resize(buf.size() * 2);
-    }
-    return buf.data();
-}
-
-void ThrowInOutError(int err)
-{
-    if (err == EACCES || err == EPERM)
-        throw EInOutError("File access denied", err);
-    throw EInOutError("I/O error " + std::to_string(err), err);
-}
-
-EnteredFolder::EnteredFolder(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowInOutError(errno);
-    if (::fchdir(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ThrowInOutError(err);
-    }
-    dir_ = ::fdopendir(fd);
-    if (!dir_) {
-        const int err = errno;
-        ::close(fd);
-        ThrowInOutError(err);
-    }
-}
-
-EnteredFolder::~EnteredFolder()
-{
-    ::closedir(dir_);
-}
-
-EnteredFolder::Kind EnteredFolder::kindOf(const dirent* e) const
-{
-    if (e->d_type == DT_REG)
-        return Kind::File;
-    if (e->d_type == DT_DIR)
-        return Kind::Folder;
-    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
-        return Kind::Other;
-    // A link counts as what it leads to; a dangling one as nothing.
-    struct stat st;
-    if (::fstatat(::dirfd(dir_), e->d_name, &st, 0) != 0)
-        return Kind::Other;
-    if (S_ISREG(st.st_mode))
-        return Kind::File;
-    return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
 }
 
 } // namespace filectrl

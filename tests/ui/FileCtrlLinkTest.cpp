@@ -1,9 +1,8 @@
 // The drive box, folder list, filter box and file list together: what each shows, the order in
-// which they pass a choice on and fire their change events, and the drives of a mount table.
+// which they pass a choice on and fire their change events.
 
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -198,7 +197,7 @@ TEST_F(FileCtrlLinkTest, FilterPassesItsMaskOnBeforeItsChange)
     EXPECT_EQ(form->files->Mask(), "*.jpg;*.gif;*.bmp");
 }
 
-// Two drives mounted inside the temporary folder, from a mount table of the test's own.
+// Two drives mounted inside the temporary folder, from mounts of the test's own.
 class DriveLinkTest : public FileCtrlLinkTest {
 protected:
     DriveLinkTest()
@@ -206,13 +205,12 @@ protected:
         dir.AddFile("a/in-a.txt");
         dir.AddFile("b/deep/in-deep.txt");
         dir.AddFile("b/in-b.txt");
-        std::ofstream(dir / "mounts") << "/dev/sda1 / ext4 rw 0 0\n"
-                                      << "/dev/null " << dir / "a" << " ext4 rw 0 0\n"
-                                      << "/dev/zero " << dir / "b" << " ext4 rw 0 0\n";
         if (chdir((dir / "a").c_str()) != 0)
             ADD_FAILURE() << "cannot enter " << dir / "a";
         app.CreateForm(form);
-        form->drives->ReadDrives(dir / "mounts", dir / "no-labels");
+        form->drives->ReadDrives({{"/dev/sda1", "/", "ext4", ""},
+                                  {"/dev/null", dir / "a", "ext4", ""},
+                                  {"/dev/zero", dir / "b", "ext4", ""}});
         form->Show();
         form->take();
         driveA = DriveOf(form->drives->Drives(), dir / "a");
@@ -268,55 +266,6 @@ TEST_F(DriveLinkTest, ProgramsChoiceOfDriveFiresNothing)
     EXPECT_EQ(form->drives->Drive(), 0);
     EXPECT_EQ(form->take(), "");
     EXPECT_EQ(form->folders->Directory(), dir / "a");
-}
-
-TEST(DrivesTest, MountTableGivesTheDrivesAUserBrowses)
-{
-    TempFolder dir;
-    dir.AddFolder("labels");
-    ASSERT_EQ(symlink("/dev/null", (dir / "labels/Backup\\x20Disk").c_str()), 0);
-    dir.AddFile("bound-file");
-    std::ofstream(dir / "mounts")
-        << "/dev/sda1 / ext4 rw 0 0\n"
-        << "proc /proc proc rw 0 0\n"
-        << "sysfs /sys sysfs rw 0 0\n"
-        << "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
-        << "tmpfs /run tmpfs rw 0 0\n"
-        << "tmpfs /mnt/ram tmpfs rw 0 0\n"
-        << "/dev/null /media/usb\\040stick vfat rw 0 0\n"
-        << "/dev/sdb1 /home ext4 rw 0 0\n"
-        << "/dev/sdb2 /home ext4 rw 0 0\n"
-        << "overlay /var/lib/docker/overlay2/x overlay rw 0 0\n"
-        << "server:/export /srv/data nfs4 rw 0 0\n"
-        << "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
-        << "/dev/sr0 /media/cdrom iso9660 ro 0 0\n"
-        << "/dev/sda1 " << dir / "bound-file" << " ext4 rw 0 0\n";
-    const std::vector<TDrive> drives = ReadDrives(dir / "mounts", dir / "labels");
-    const std::vector<TDrive> expected = {
-        {"/", "sda1", TDriveKind::dkFixed},
-        {"/home", "sdb2", TDriveKind::dkFixed},
-        {"/media/cdrom", "sr0", TDriveKind::dkOptical},
-        {"/media/usb stick", "Backup Disk", TDriveKind::dkRemovable},
-        {"/mnt/ram", "tmpfs", TDriveKind::dkRam},
-        {"/srv/data", "server:/export", TDriveKind::dkNetwork},
-    };
-    EXPECT_EQ(drives, expected);
-    EXPECT_EQ(DriveText(drives[0]), "/  [sda1]");
-
-    struct Case {
-        std::string folder;
-        int drive;
-    };
-    for (const Case& c : std::vector<Case>{{"/", 0},
-                                           {"/home", 1},
-                                           {"/home/user/x", 1},
-                                           {"/homework", 0},
-                                           {"/media/usb stick/photos", 3},
-                                           {"/media/usb", 0}})
-        EXPECT_EQ(DriveOf(drives, c.folder), c.drive) << c.folder;
-
-    // Without a table the root is still there.
-    EXPECT_EQ(ReadDrives(dir / "missing").size(), 1u);
 }
 
 TEST_F(FileCtrlLinkTest, TextWidthAsksTheMeasurerOrEstimates)

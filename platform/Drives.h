@@ -1,6 +1,6 @@
 #pragma once
 // The drives a user browses: "/" and the mounted file systems of real devices and of the
-// places where removable and network media appear, read from a mount table.
+// places where removable and network media appear.
 
 #include <string>
 #include <vector>
@@ -14,12 +14,20 @@ struct TDrive {
     bool operator==(const TDrive&) const = default;
 };
 
-// The drives of a mount table in the format of /proc/self/mounts, "/" first and the others in
-// order of their mount points. Labels come from the links of labelFolder (as
-// /dev/disk/by-label) that lead to a drive's device. "/" is there even when the table cannot
-// be read.
-std::vector<TDrive> ReadDrives(const std::string& mountTable = "/proc/self/mounts",
-                               const std::string& labelFolder = "/dev/disk/by-label");
+// One mounted file system as the system lists it.
+struct TMount {
+    std::string Device;     // "/dev/sda1", "server:/export", "tmpfs"
+    std::string MountPoint;
+    std::string Type;       // "ext4", "nfs4", "tmpfs"
+    std::string Label;      // the volume label, empty when it has none
+};
+
+// The file systems mounted now, in the order they were mounted.
+std::vector<TMount> ReadMounts();
+
+// The drives among mounts, "/" first and the others in order of their mount points. "/" is
+// there even when no mount names it.
+std::vector<TDrive> DrivesOf(const std::vector<TMount>& mounts);
 
 // The drive that holds a folder: the one with the longest mount point above it; -1 when none.
 int DriveOf(const std::vector<TDrive>& drives, const std::string& folder);

@@ -1,16 +1,12 @@
-#include "ui/Drives.h"
+#include "platform/Drives.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
-#include <climits>
-#include <cstdlib>
-#include <fstream>
+#include <QFile>
+#include <QStorageInfo>
+
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -28,63 +24,6 @@ bool isUnderAny(const std::string& path, std::initializer_list<const char*> base
         if (isUnder(path, b))
             return true;
     return false;
-}
-
-// The mount table writes spaces, tabs, line breaks and backslashes as "\ooo".
-std::string unescapeOctal(const std::string& s)
-{
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 3 < s.size()) {
-            const std::string digits = s.substr(i + 1, 3);
-            if (digits.find_first_not_of("01234567") == std::string::npos) {
-                out.push_back(char(std::stoi(digits, nullptr, 8)));
-                i += 3;
-                continue;
-            }
-        }
-        out.push_back(s[i]);
-    }
-    return out;
-}
-
-// The links of /dev/disk/by-label write unusual bytes of a label as "\xNN".
-std::string unescapeHex(const std::string& s)
-{
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s.compare(i, 2, "\\x") == 0 && i + 3 < s.size() &&
-            std::isxdigit(static_cast<unsigned char>(s[i + 2])) &&
-            std::isxdigit(static_cast<unsigned char>(s[i + 3]))) {
-            out.push_back(char(std::stoi(s.substr(i + 2, 2), nullptr, 16)));
-            i += 3;
-            continue;
-        }
-        out.push_back(s[i]);
-    }
-    return out;
-}
-
-std::string resolved(const std::string& path)
-{
-    char buf[PATH_MAX];
-    return ::realpath(path.c_str(), buf) ? std::string(buf) : path;
-}
-
-// Device path (links resolved) -> label.
-std::map<std::string, std::string> readLabels(const std::string& folder)
-{
-    std::map<std::string, std::string> labels;
-    DIR* d = ::opendir(folder.c_str());
-    if (!d)
-        return labels;
-    while (dirent* e = ::readdir(d)) {
-        if (e->d_name[0] == '.')
-            continue;
-        labels.emplace(resolved(folder + "/" + e->d_name), unescapeHex(e->d_name));
-    }
-    ::closedir(d);
-    return labels;
 }
 
 const std::set<std::string>& pseudoTypes()
@@ -133,18 +72,13 @@ TDriveKind kindOf(const std::string& mountPoint, const std::string& type)
     return TDriveKind::dkFixed;
 }
 
-std::string labelOf(const std::string& source, const std::string& type,
-                    const std::map<std::string, std::string>& labels)
+std::string labelOf(const TMount& m)
 {
-    if (source.rfind("/dev/", 0) == 0) {
-        auto it = labels.find(resolved(source));
-        if (it != labels.end())
-            return it->second;
-        return source.substr(source.rfind('/') + 1);
-    }
-    if (isNetworkType(type))
-        return source;
-    return type;
+    if (m.Device.rfind("/dev/", 0) == 0)
+        return m.Label.empty() ? m.Device.substr(m.Device.rfind('/') + 1) : m.Label;
+    if (isNetworkType(m.Type))
+        return m.Device;
+    return m.Type;
 }
 
 // A file bind-mounted over another file is no place to browse.
@@ -156,25 +90,24 @@ bool isFolderOrMissing(const std::string& path)
 
 } // namespace
 
-std::vector<TDrive> ReadDrives(const std::string& mountTable, const std::string& labelFolder)
+std::vector<TMount> ReadMounts()
 {
-    const std::map<std::string, std::string> labels = readLabels(labelFolder);
+    std::vector<TMount> mounts;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        mounts.push_back({v.device().toStdString(), QFile::encodeName(v.rootPath()).toStdString(),
+                          v.fileSystemType().toStdString(), v.name().toStdString()});
+    return mounts;
+}
+
+std::vector<TDrive> DrivesOf(const std::vector<TMount>& mounts)
+{
     std::map<std::string, TDrive> byMountPoint;
-    std::ifstream in(mountTable);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string source, mountPoint, type;
-        if (!(fields >> source >> mountPoint >> type))
-            continue;
-        source = unescapeOctal(source);
-        mountPoint = unescapeOctal(mountPoint);
-        if (mountPoint.empty() || mountPoint[0] != '/' || !wanted(source, mountPoint, type) ||
-            !isFolderOrMissing(mountPoint))
+    for (const TMount& m : mounts) {
+        if (m.MountPoint.empty() || m.MountPoint[0] != '/' ||
+            !wanted(m.Device, m.MountPoint, m.Type) || !isFolderOrMissing(m.MountPoint))
             continue;
         // A later mount on the same place hides the earlier one.
-        byMountPoint[mountPoint] = {mountPoint, labelOf(source, type, labels),
-                                    kindOf(mountPoint, type)};
+        byMountPoint[m.MountPoint] = {m.MountPoint, labelOf(m), kindOf(m.MountPoint, m.Type)};
     }
     if (!byMountPoint.count("/"))
         byMountPoint["/"] = {"/", "", TDriveKind::dkFixed};

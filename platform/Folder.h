@@ -1,0 +1,46 @@
+#pragma once
+// Folders: paths, the process's current directory, and entering and walking a folder.
+
+#include <dirent.h>
+
+#include <string>
+
+// The folder and the name joined by "/"; at "/" the result is "/name", never "//name".
+std::string JoinPath(const std::string& folder, const std::string& name);
+// An absolute folder path without "." or ".." steps, doubled or trailing slashes. A relative
+// path is taken from the current directory.
+std::string AbsoluteFolder(const std::string& path);
+// The process's current directory, "/" when it cannot be found out.
+std::string WorkingDirectory();
+// Makes a folder the process's current directory: 0, or the reason it is not a folder that
+// can be entered (an errno value).
+int EnterFolder(const std::string& path);
+// What the platform says when a folder cannot be entered or read.
+[[noreturn]] void ThrowInOutError(int err);
+
+// A folder opened and made the process's current directory. A folder that cannot be opened
+// or entered throws before the current directory changes.
+class EnteredFolder {
+public:
+    explicit EnteredFolder(const std::string& path);
+    ~EnteredFolder();
+    EnteredFolder(const EnteredFolder&) = delete;
+    EnteredFolder& operator=(const EnteredFolder&) = delete;
+
+    enum class Kind { File, Folder, Other };
+    // Calls visit(name, kind) for every name but "." and "..". The type comes from the folder
+    // entry itself; only links and names of unknown type cost a stat.
+    template <class Visit> void ForEach(Visit visit)
+    {
+        while (dirent* e = ::readdir(dir_)) {
+            const char* n = e->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+                continue;
+            visit(n, kindOf(e));
+        }
+    }
+
+private:
+    Kind kindOf(const dirent* e) const;
+    DIR* dir_ = nullptr;
+};
