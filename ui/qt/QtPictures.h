@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-#include "ui/Drives.h"
+#include "platform/Drives.h"
 
 namespace qpictures {
 
