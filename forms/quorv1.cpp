@@ -79,25 +79,27 @@ void TForm1::layoutFrame()
     struct ButtonRow {
         TToolButton** button;
         const char* name;
+        const char* spoken; // what a screen reader calls the picture button
         TToolButtonStyle style;
         int width;
         int image;
         void (TForm1::*onClick)(TObject*);
     };
     const ButtonRow buttons[] = {
-        {&ToolButton1, "ToolButton1", TToolButtonStyle::tbsButton, 39, 0, &TForm1::mnuExitClickClick},
-        {&ToolButton2, "ToolButton2", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
-        {&cmdActiveSingle, "cmdActiveSingle", TToolButtonStyle::tbsButton, 39, 1,
+        {&ToolButton1, "ToolButton1", "Exit", TToolButtonStyle::tbsButton, 39, 0, &TForm1::mnuExitClickClick},
+        {&ToolButton2, "ToolButton2", "", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
+        {&cmdActiveSingle, "cmdActiveSingle", "Single page", TToolButtonStyle::tbsButton, 39, 1,
          &TForm1::cmdActiveSingleClick},
-        {&cmdActiveGroup, "cmdActiveGroup", TToolButtonStyle::tbsButton, 39, 2,
+        {&cmdActiveGroup, "cmdActiveGroup", "Group page", TToolButtonStyle::tbsButton, 39, 2,
          &TForm1::cmdActiveGroupClick},
-        {&ToolButton3, "ToolButton3", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
-        {&ToolButton4, "ToolButton4", TToolButtonStyle::tbsButton, 39, 3, &TForm1::mnuEngClickAbout},
+        {&ToolButton3, "ToolButton3", "", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
+        {&ToolButton4, "ToolButton4", "About", TToolButtonStyle::tbsButton, 39, 3, &TForm1::mnuEngClickAbout},
     };
     int left = 0;
     for (const ButtonRow& row : buttons) {
         auto* b = new TToolButton(ToolBar1);
         b->Name = row.name;
+        b->SetAccessibleName(row.spoken);
         b->SetStyle(row.style);
         b->SetBounds(left, 2, row.width, 38);
         b->SetImageIndex(row.image);
@@ -109,6 +111,7 @@ void TForm1::layoutFrame()
 
     PageControl1 = new TPageControl(this);
     PageControl1->Name = "PageControl1";
+    PageControl1->SetAccessibleName("Pages");
     PageControl1->SetBounds(386, 50, 242, 329);
     PageControl1->SetTabWidth(60);
     PageControl1->SetTabOrder(4);

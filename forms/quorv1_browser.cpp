@@ -13,6 +13,7 @@ void TForm1::layoutBrowser()
     // at the panel's right edge.
     Button10 = new TButton(this);
     Button10->Name = "Button10";
+    Button10->SetAccessibleName("File list edge");
     Button10->SetBounds(350, 52, 33, 231);
     Button10->SetTabOrder(8);
 
@@ -29,6 +30,7 @@ void TForm1::layoutBrowser()
 
     FileListBox1 = new TFileListBox(this);
     FileListBox1->Name = "FileListBox1";
+    FileListBox1->SetAccessibleName("Files");
     FileListBox1->SetBounds(177, 58, 200, 218);
     FileListBox1->SetMask("*.*");
     FileListBox1->SetTabOrder(3);
@@ -46,6 +48,7 @@ void TForm1::layoutBrowser()
 
     DirectoryListBox1 = new TDirectoryListBox(this);
     DirectoryListBox1->Name = "DirectoryListBox1";
+    DirectoryListBox1->SetAccessibleName("Folders");
     DirectoryListBox1->SetBounds(9, 80, 159, 169);
     DirectoryListBox1->SetFileList(FileListBox1);
     DirectoryListBox1->SetTabOrder(2);
@@ -53,6 +56,7 @@ void TForm1::layoutBrowser()
 
     DriveComboBox1 = new TDriveComboBox(this);
     DriveComboBox1->Name = "DriveComboBox1";
+    DriveComboBox1->SetAccessibleName("Drive");
     DriveComboBox1->SetBounds(9, 58, 159, 19);
     DriveComboBox1->SetDirList(DirectoryListBox1);
     DriveComboBox1->SetTabOrder(1);
@@ -60,6 +64,7 @@ void TForm1::layoutBrowser()
 
     FilterComboBox1 = new TFilterComboBox(this);
     FilterComboBox1->Name = "FilterComboBox1";
+    FilterComboBox1->SetAccessibleName("Filter");
     FilterComboBox1->SetBounds(9, 254, 159, 21);
     FilterComboBox1->SetFilter("All files (*.*)|*.*|Graph|*.jpg;*.gif;*.bmp|Sound|*.wav;*.voc");
     FilterComboBox1->SetFileList(FileListBox1);

@@ -47,6 +47,7 @@ void TForm1::layoutFileTime()
     // only the box shows on the button.
     chkAutoFileTime = new TCheckBox(Single);
     chkAutoFileTime->Name = "chkAutoFileTime";
+    chkAutoFileTime->SetAccessibleName("File time at every load");
     chkAutoFileTime->SetBounds(156, 254, 13, 12);
     chkAutoFileTime->SetState(TCheckBoxState::cbChecked);
     chkAutoFileTime->SetColor(clBtnFace);

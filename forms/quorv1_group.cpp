@@ -116,6 +116,7 @@ void TForm1::layoutGroup()
 
     sChgGroupExt = new TEdit(Group);
     sChgGroupExt->Name = "sChgGroupExt";
+    sChgGroupExt->SetAccessibleName("New extension");
     sChgGroupExt->SetBounds(14, 105, 73, 21);
     sChgGroupExt->SetEnabled(false);
     sChgGroupExt->SetTabOrder(8);

@@ -16,6 +16,7 @@ void TForm1::layoutSingle()
 {
     rgAutoNext = new TRadioGroup(Single);
     rgAutoNext->Name = "rgAutoNext";
+    rgAutoNext->SetAccessibleName("Auto next");
     rgAutoNext->SetBounds(24, 6, 185, 49);
     rgAutoNext->SetColumns(2);
     rgAutoNext->SetItems({"Manual", "Auto Next", "Dbl Check", "Recycle"});
@@ -28,6 +29,7 @@ void TForm1::layoutSingle()
 
     FileNameEdit = new TEdit(Single);
     FileNameEdit->Name = "FileNameEdit";
+    FileNameEdit->SetAccessibleName("File name");
     FileNameEdit->SetBounds(46, 68, 163, 21);
     FileNameEdit->SetText("FileNameEdit");
     FileNameEdit->SetTabOrder(1);
@@ -37,6 +39,7 @@ void TForm1::layoutSingle()
 
     FileExtEdit = new TEdit(Single);
     FileExtEdit->Name = "FileExtEdit";
+    FileExtEdit->SetAccessibleName("Extension");
     FileExtEdit->SetBounds(46, 94, 163, 21);
     FileExtEdit->SetText("FileExtEdit");
     FileExtEdit->SetTabOrder(2);
@@ -46,6 +49,7 @@ void TForm1::layoutSingle()
 
     cbFileNameEdit = new TCheckBox(Single);
     cbFileNameEdit->Name = "cbFileNameEdit";
+    cbFileNameEdit->SetAccessibleName("File name editable");
     cbFileNameEdit->SetBounds(211, 68, 10, 19);
     cbFileNameEdit->SetChecked(true);
     cbFileNameEdit->SetColor(pageCyan);
@@ -54,6 +58,7 @@ void TForm1::layoutSingle()
 
     cbFileExtEdit = new TCheckBox(Single);
     cbFileExtEdit->Name = "cbFileExtEdit";
+    cbFileExtEdit->SetAccessibleName("Extension editable");
     cbFileExtEdit->SetBounds(211, 94, 10, 19);
     cbFileExtEdit->SetChecked(true);
     cbFileExtEdit->SetColor(pageCyan);

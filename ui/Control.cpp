@@ -86,6 +86,12 @@ void TControl::SetHint(const std::string& s)
     changed(Aspect::All);
 }
 
+void TControl::SetAccessibleName(const std::string& s)
+{
+    accessibleName_ = s;
+    changed(Aspect::All);
+}
+
 void TControl::SetShowHint(bool v)
 {
     showHint_ = v;

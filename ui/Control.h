@@ -145,6 +145,10 @@ public:
     void SetHint(const std::string& s);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v);
+    // What a screen reader calls a control that shows no caption and has no label beside it
+    // (a picture button, a field named by its place). Empty: the caption, the label or the hint.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& s);
     TColor Color() const { return color_; }
     void SetColor(TColor c);
     const TFont& Font() const { return font_; }
@@ -187,6 +191,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool showHint_ = false;
+    std::string accessibleName_;
     std::string caption_;
     std::string hint_;
     TColor color_ = clDefault;

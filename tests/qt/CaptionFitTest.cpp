@@ -18,7 +18,9 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "forms/about.h"
 #include "forms/quorv1.h"
+#include "forms/splash.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/StdCtrls.h"
@@ -127,6 +129,24 @@ TEST_F(CaptionFitTest, EveryCaptionOfTheMainWindowShowsWhole)
         ADD_FAILURE() << m;
     EXPECT_GT(check.measured, 40);
     Form1 = nullptr;
+}
+
+TEST_F(CaptionFitTest, EveryCaptionOfTheSplashAndTheAboutWindowShowsWhole)
+{
+    app.CreateForm(SplashForm);
+    app.CreateForm(AboutBox);
+    CaptionCheck check;
+    for (TForm* form : {static_cast<TForm*>(SplashForm), static_cast<TForm*>(AboutBox)}) {
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(*form))) << form->Name;
+        check.check(*form);
+        form->Hide();
+    }
+    for (const Misfit& m : check.misfits)
+        ADD_FAILURE() << m;
+    EXPECT_GE(check.measured, 8);
+    SplashForm = nullptr;
+    AboutBox = nullptr;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The tool bar with its buttons, and the status bar.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -15,6 +17,17 @@
 #include "ui/qt/QtText.h"
 
 namespace {
+
+// A separator's widget is a hidden tool button; assistive tools hear it as the separator it is.
+const char* const separatorProperty = "quorvixSeparator";
+
+QAccessibleInterface* separatorReader(const QString&, QObject* o)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->property(separatorProperty).toBool())
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Separator);
+}
 
 QIcon pictureOf(const TImageList* list, int index)
 {
@@ -94,6 +107,11 @@ public:
     {
         tool_->setAutoRaise(true);
         connect(tool_, &QToolButton::clicked, this, [this] { button_.userClick(); });
+        static const bool readerInstalled = [] {
+            QAccessible::installFactory(separatorReader);
+            return true;
+        }();
+        (void)readerInstalled;
     }
 
 protected:
@@ -106,6 +124,7 @@ protected:
     void showLook() override
     {
         QtPeer::showLook();
+        tool_->setProperty(separatorProperty, button_.Style() == TToolButtonStyle::tbsSeparator);
         const TToolBar* bar = button_.ToolBar();
         if (!bar)
             return;

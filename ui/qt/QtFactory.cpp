@@ -98,5 +98,7 @@ std::unique_ptr<QtFormPeer> createFormPeers(TForm& form)
     // menu bar included: the form's focus is the only one.
     for (QWidget* w : formPeer->window()->findChildren<QWidget*>())
         w->setFocusPolicy(Qt::NoFocus);
+    for (QtPeer* p : made)
+        p->showFocusable();
     return formPeer;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
@@ -44,13 +45,51 @@ public:
         view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         view_->setDragEnabled(false);
+        // The component places the rows; a current row set for assistive tools moves nothing.
+        view_->setAutoScroll(false);
         watch(view_->viewport());
     }
 
 protected:
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
-    void showSelection() override { view_->viewport()->update(); }
-    void showItemIndex() override { view_->viewport()->update(); }
+    void showSelection() override
+    {
+        showRowsToAssistiveTools();
+        view_->viewport()->update();
+    }
+    void showItemIndex() override
+    {
+        showRowsToAssistiveTools();
+        view_->viewport()->update();
+    }
+
+    // Screen readers read the current row and the selected rows from the view's selection
+    // model, so it holds the component's, in runs of selected rows: after a click and Down a
+    // reader names the file now current.
+    void showRowsToAssistiveTools()
+    {
+        const int n = model_->rowCount({});
+        QItemSelection rows;
+        int start = -1;
+        for (int i = 0; i <= n; ++i) {
+            const bool on = i < n && delegate_->selected(i);
+            if (on && start < 0)
+                start = i;
+            if (!on && start >= 0) {
+                rows.select(model_->index(start), model_->index(i - 1));
+                start = -1;
+            }
+        }
+        QItemSelectionModel* model = view_->selectionModel();
+        if (model->selection() != rows)
+            model->select(rows, QItemSelectionModel::ClearAndSelect);
+        const int current = currentEntry();
+        const QModelIndex index = current >= 0 && current < n ? model_->index(current) : QModelIndex();
+        if (view_->currentIndex() != index || !index.isValid())
+            view_->setCurrentIndex(index);
+    }
+    // The component's current entry (its ItemIndex).
+    virtual int currentEntry() const = 0;
 
     // The row at a point of the viewport; -1 below the last one.
     int rowAt(const QMouseEvent* e) const
@@ -88,6 +127,7 @@ public:
     ~QtFolderListPeer() override { list_.Measurer = nullptr; }
 
 protected:
+    int currentEntry() const override { return list_.ItemIndex(); }
     void showItems() override
     {
         model_->resetRows();
@@ -207,9 +247,11 @@ protected:
             showState();
         }
     }
+    int currentEntry() const override { return list_.ItemIndex(); }
     void showItems() override
     {
         model_->resetRows();
+        showRowsToAssistiveTools();
         showState();
     }
     void showItem(int i) override

@@ -29,7 +29,8 @@ struct SampleWord {
 };
 constexpr SampleWord windowFaceSample[] = {
     {"Prefix", 26}, {"Keep", 24},   {"Original", 37},    {"Suffix", 26}, {"Start Seq.", 48},
-    {"Number", 37}, {"Length", 33}, {"Seq. Number", 61}, {"Mask", 26},
+    {"Number", 37}, {"Length", 33}, {"Seq. Number", 61}, {"Mask", 26},       {"Version", 35},
+    {"E-Mail:", 35}, {"WWW: ", 33},
 };
 constexpr int samplePixels = 11;
 

@@ -9,6 +9,7 @@
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
+#include "ui/qt/QtFormPeer.h"
 #include "ui/qt/QtHeldKeys.h"
 #include "ui/qt/QtLook.h"
 #include "ui/qt/QtMenuPeer.h"
@@ -186,8 +187,7 @@ void QtPeer::showLook()
         widget_->setCursor(Qt::PointingHandCursor);
     else
         widget_->unsetCursor();
-    const std::string name = labelName_.empty() ? accessibleCaption() : labelName_;
-    widget_->setAccessibleName(qtext::toQt(name));
+    showAccessibleName();
 }
 
 std::string QtPeer::accessibleCaption() const
@@ -195,15 +195,39 @@ std::string QtPeer::accessibleCaption() const
     std::string name = qtext::stripMnemonic(control_.Caption());
     if (name.empty())
         name = control_.Hint();
-    if (name.empty())
-        name = control_.Name;
     return name;
+}
+
+void QtPeer::showAccessibleName()
+{
+    // The component's own name first, then the label that names the control, then what it
+    // shows; never the layout's internal name, which tells a user nothing.
+    std::string name = control_.AccessibleName();
+    if (name.empty())
+        name = labelName_;
+    if (name.empty())
+        name = accessibleCaption();
+    const QString shown = qtext::toQt(name);
+    if (widget_->accessibleName() != shown)
+        widget_->setAccessibleName(shown);
+    if (QWidget* f = focusWidget(); f && f != widget_ && f->accessibleName().isEmpty())
+        f->setAccessibleName(shown);
 }
 
 void QtPeer::setLabelName(const std::string& caption)
 {
     labelName_ = qtext::stripMnemonic(caption);
-    widget_->setAccessibleName(qtext::toQt(labelName_));
+    showAccessibleName();
+}
+
+void QtPeer::sayFocusable(QWidget* w)
+{
+    // Assistive tools read a widget's focus policy as whether it takes the focus. Qt itself
+    // never moves the focus: the peers take Tab, clicks go to the form, and the window refuses
+    // Qt's own moves.
+    auto* win = dynamic_cast<TWinControl*>(&control_);
+    if (w && win && win->Focusable() && !dynamic_cast<TForm*>(win))
+        w->setFocusPolicy(Qt::TabFocus);
 }
 
 void QtPeer::alsoBlock(QObject* o)
@@ -220,6 +244,17 @@ void QtPeer::watch(QWidget* w)
     w->installEventFilter(this);
 }
 
+void QtPeer::focusGivenByQt()
+{
+    // Qt gives a window that it activates without a focused widget the first one that takes
+    // the focus; the form's focus is the only one, so the Qt focus goes back where it says.
+    TForm* f = form();
+    if (!f || showingState() || f->ActiveControl() == &control_ || dynamic_cast<TForm*>(&control_))
+        return;
+    if (auto* formPeer = dynamic_cast<QtFormPeer*>(of(f)))
+        formPeer->syncFocus();
+}
+
 bool QtPeer::eventFilter(QObject* watched, QEvent* e)
 {
     auto* target = qobject_cast<QWidget*>(watched);
@@ -232,6 +267,10 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* e)
         return mouseDoubleClick(target, static_cast<QMouseEvent*>(e));
     case QEvent::KeyPress:
         return keyPress(target, static_cast<QKeyEvent*>(e));
+    case QEvent::FocusIn:
+        if (target->focusPolicy() != Qt::NoFocus)
+            focusGivenByQt();
+        return false;
     case QEvent::KeyRelease:
         return keyRelease(target, static_cast<QKeyEvent*>(e));
     case QEvent::Shortcut:

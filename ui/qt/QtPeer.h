@@ -44,6 +44,10 @@ public:
 
     // A label whose FocusControl is this control names it for assistive tools.
     void setLabelName(const std::string& caption);
+    // Tells assistive tools that w takes the focus when the control can hold it.
+    void sayFocusable(QWidget* w);
+    // The same for every widget that holds the Qt focus for the control.
+    virtual void showFocusable() { sayFocusable(focusWidget()); }
     // Places the children glued to an edge of this control (alTop, alBottom, alClient).
     void placeAlignedChildren();
     // A container that places some children itself (a page control its pages) puts the
@@ -70,14 +74,16 @@ protected:
     virtual void showItemIndex() {}
     // The palette role the control's Color paints.
     virtual QPalette::ColorRole colorRole() const { return QPalette::Window; }
-    // What assistive tools call the control when no label names it.
+    // What assistive tools call the control when neither it nor a label names it.
     virtual std::string accessibleCaption() const;
+    void showAccessibleName();
 
     // Keeps the signals of another object of this peer quiet while the state is shown.
     void alsoBlock(QObject* o);
     // Routes a widget's mouse and keys through this peer and keeps Qt's focus moves off it.
     void watch(QWidget* w);
     bool showingState() const { return depth_ > 0; }
+    void focusGivenByQt();
 
     bool eventFilter(QObject* watched, QEvent* e) override;
     // A mouse button went down on one of the peer's widgets; true swallows the event. By

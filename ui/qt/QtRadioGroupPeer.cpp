@@ -45,6 +45,11 @@ public:
             return box_;
         return buttons_.front();
     }
+    void showFocusable() override
+    {
+        for (QRadioButton* b : buttons_)
+            sayFocusable(b);
+    }
 
 protected:
     void showText() override { box_->setTitle(qtext::toQt(group_.Caption())); }
@@ -61,7 +66,6 @@ protected:
         const auto& items = group_.Items();
         for (std::size_t i = 0; i < items.size(); ++i) {
             QRadioButton* b = new RadioItem(qtext::toQt(items[i]), box_);
-            b->setAutoExclusive(false);
             watch(b);
             alsoBlock(b);
             connect(b, &QRadioButton::clicked, this, [this, i] { userClicked(int(i)); });
@@ -70,13 +74,19 @@ protected:
         }
         placeButtons();
         showItemIndex();
+        showFocusable();
     }
     void showItemIndex() override
     {
+        // The items are exclusive, so assistive tools hear them as radio buttons; but no item
+        // checked is a state of the component too, which an exclusive item refuses.
         for (std::size_t i = 0; i < buttons_.size(); ++i) {
             const QSignalBlocker quiet(buttons_[i]);
+            buttons_[i]->setAutoExclusive(false);
             buttons_[i]->setChecked(int(i) == group_.ItemIndex());
         }
+        for (QRadioButton* b : buttons_)
+            b->setAutoExclusive(true);
         // The focus rectangle follows the checked item while the group has the focus.
         if (group_.Focused() && box_->window()->isActiveWindow())
             focusWidget()->setFocus(Qt::OtherFocusReason);

@@ -1,0 +1,177 @@
+// What a screen reader hears, read through Qt's accessibility interfaces: every control's
+// name, role and states, the toolbar's buttons and separators, the radio items, and the file
+// list's current entry and selection as the component holds them.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListView>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "forms/quorv1.h"
+#include "ui/qt/QtHost.h"
+#include "ui/qt/QtPeer.h"
+#include "ui/qt/QtText.h"
+
+namespace {
+
+QAccessibleInterface* readerOf(const TControl* c)
+{
+    QWidget* w = QtHost::WidgetOf(*c);
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+std::string nameOf(QAccessibleInterface* a)
+{
+    return a ? qtext::fromQt(a->text(QAccessible::Name)) : std::string("(none)");
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    AccessibilityTest()
+    {
+        for (const char* name : {"apple.txt", "berry.txt", "cherry.txt", "date.txt"})
+            folder.AddFile(name);
+        Application = &app;
+        app.SetHost(&host);
+        app.CreateForm(Form1);
+        Form1->Show();
+        window = host.WindowOf(*Form1);
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+    }
+    ~AccessibilityTest() override
+    {
+        app.SetHost(nullptr);
+        Form1 = nullptr;
+    }
+
+    TempFolder folder;
+    TApplication app;
+    QtHost host;
+    QWidget* window = nullptr;
+};
+
+TEST_F(AccessibilityTest, EveryControlThatTakesTheFocusHasANameAUserUnderstandsAndSaysSo)
+{
+    int named = 0;
+    for (bool groupPage : {false, true}) {
+        if (groupPage)
+            Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+        for (TControl* c : Form1->AllControls()) {
+            auto* w = dynamic_cast<TWinControl*>(c);
+            if (!w || !w->Focusable() || !w->IsShowing())
+                continue;
+            QAccessibleInterface* a = readerOf(c);
+            ASSERT_NE(a, nullptr) << c->Name;
+            const std::string name = nameOf(a);
+            EXPECT_FALSE(name.empty()) << c->Name << " has no name";
+            EXPECT_NE(name, c->Name) << c->Name << " is called by its internal name";
+            // A radio group takes the focus on its items, a page control on its tabs.
+            QAccessibleInterface* holder =
+                QAccessible::queryAccessibleInterface(QtPeer::of(c)->focusWidget());
+            ASSERT_NE(holder, nullptr) << c->Name;
+            EXPECT_TRUE(holder->state().focusable) << c->Name << " (" << name << ")";
+            EXPECT_EQ(bool(holder->state().focused), Form1->ActiveControl() == c) << c->Name;
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 25);
+    const auto nameIs = [](const TControl* c, const std::string& name) {
+        EXPECT_EQ(nameOf(readerOf(c)), name) << c->Name;
+    };
+    nameIs(Form1->FileNameEdit, "File name");
+    nameIs(Form1->FileExtEdit, "Extension");
+    nameIs(Form1->btnPrev, "Prev");
+    nameIs(Form1->cbChgGroupFn, "Change FileName");
+    nameIs(Form1->sAddinFront, "Prefix"); // the label beside it
+}
+
+TEST_F(AccessibilityTest, ToolbarButtonsAreNamedAndItsSeparatorsAreNoButtons)
+{
+    const struct {
+        TToolButton* button;
+        QAccessible::Role role;
+        const char* name;
+    } rows[] = {
+        {Form1->ToolButton1, QAccessible::Button, "Exit"},
+        {Form1->ToolButton2, QAccessible::Separator, ""},
+        {Form1->cmdActiveSingle, QAccessible::Button, "Single page"},
+        {Form1->cmdActiveGroup, QAccessible::Button, "Group page"},
+        {Form1->ToolButton3, QAccessible::Separator, ""},
+        {Form1->ToolButton4, QAccessible::Button, "About"},
+    };
+    for (const auto& row : rows) {
+        QAccessibleInterface* a = readerOf(row.button);
+        ASSERT_NE(a, nullptr) << row.button->Name;
+        EXPECT_EQ(a->role(), row.role) << row.button->Name;
+        if (row.role == QAccessible::Button) {
+            EXPECT_EQ(nameOf(a), row.name);
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, RadioItemsAreRadioButtonsThatSayWhichIsChecked)
+{
+    QAccessibleInterface* group = readerOf(Form1->rgAutoNext);
+    ASSERT_NE(group, nullptr);
+    const int checked = Form1->rgAutoNext->ItemIndex();
+    ASSERT_GE(checked, 0);
+    ASSERT_EQ(group->childCount(), int(Form1->rgAutoNext->Items().size()));
+    for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface* item = group->child(i);
+        EXPECT_EQ(item->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_EQ(bool(item->state().checked), i == checked) << nameOf(item);
+        EXPECT_EQ(nameOf(item), Form1->rgAutoNext->Items()[std::size_t(i)]);
+    }
+}
+
+// The view tells a reader of a new current row (Qt's focus event for the row) when its own
+// current row changes: it follows the component's.
+TEST_F(AccessibilityTest, AfterAClickAndDownTheReaderHearsTheFileNowCurrent)
+{
+    auto* view = static_cast<QListView*>(QtHost::WidgetOf(*Form1->FileListBox1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
+    ASSERT_EQ(Form1->FileListBox1->ItemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(Form1->FileListBox1->ItemIndex(), 2);
+    EXPECT_EQ(view->currentIndex().row(), 2);
+
+    QAccessibleInterface* list = readerOf(Form1->FileListBox1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(nameOf(list), "Files");
+    EXPECT_TRUE(list->state().focused);
+    ASSERT_EQ(list->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* entry = list->child(i);
+        EXPECT_EQ(bool(entry->state().selected), i == 2) << i;
+        EXPECT_EQ(bool(entry->state().focused), i == 2) << i;
+    }
+    EXPECT_EQ(nameOf(list->focusChild()), "cherry.txt");
+}
+
+TEST_F(AccessibilityTest, OnTheGroupPageTheReaderHearsEverySelectedEntry)
+{
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    auto* view = static_cast<QListView*>(QtHost::WidgetOf(*Form1->FileListBox1));
+    const auto rowAt = [view](int r) { return view->visualRect(view->model()->index(r, 0)).center(); };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowAt(0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(2));
+    QAccessibleInterface* list = readerOf(Form1->FileListBox1);
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> selected;
+    for (QAccessibleInterface* cell : table->selectedCells())
+        selected.push_back(nameOf(cell));
+    EXPECT_EQ(selected, (std::vector<std::string>{"apple.txt", "cherry.txt"}));
+}
+
+} // namespace
