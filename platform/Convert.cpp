@@ -1,6 +1,7 @@
 #include "platform/Convert.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -17,17 +18,6 @@ constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isBlank(char c)
@@ -59,40 +49,47 @@ std::size_t hexPrefixLength(const std::string& s, std::size_t i)
     return 0;
 }
 
+// The digits of base from s[i] on, moving i past them: their value, nothing when there is no
+// digit, at most `limit`. std::from_chars reads them; the sign and the prefix are ours.
+std::optional<std::uint64_t> readDigits(const std::string& s, std::size_t& i, int base,
+                                        std::uint64_t limit)
+{
+    std::uint64_t value = 0;
+    const char* first = s.data() + i;
+    const auto [end, error] = std::from_chars(first, s.data() + s.size(), value, base);
+    if (error == std::errc::invalid_argument)
+        return std::nullopt;
+    i = std::size_t(end - s.data());
+    return error == std::errc::result_out_of_range ? limit : std::min(value, limit);
+}
+
+// Digits up to s's end and nothing else, at most max: a number past max is no number.
+std::optional<std::uint64_t> readWhole(const std::string& s, std::size_t i, int base,
+                                       std::uint64_t max)
+{
+    const std::optional<std::uint64_t> value = readDigits(s, i, base, max + 1);
+    if (!value || i != s.size() || *value > max)
+        return std::nullopt;
+    return value;
+}
+
 // Hex digits up to s's end, within 32 bits unsigned: "$FFFFFFFF" is -1, as a 32-bit pattern.
 std::optional<int> readHex(const std::string& s, std::size_t i, bool negative)
 {
-    if (i == s.size())
+    const std::optional<std::uint64_t> value = readWhole(s, i, 16, 0xFFFFFFFFu);
+    if (!value)
         return std::nullopt;
-    std::uint64_t value = 0;
-    for (; i < s.size(); ++i) {
-        int digit = hexValue(s[i]);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + unsigned(digit);
-        if (value > 0xFFFFFFFFu)
-            return std::nullopt;
-    }
-    auto bits = std::uint32_t(negative ? 0u - std::uint32_t(value) : std::uint32_t(value));
+    auto bits = std::uint32_t(negative ? 0u - std::uint32_t(*value) : std::uint32_t(*value));
     return static_cast<int>(bits);
 }
 
 std::optional<int> readDecimal(const std::string& s, std::size_t i, bool negative)
 {
-    if (i == s.size())
+    const std::optional<std::uint64_t> value =
+        readWhole(s, i, 10, std::uint64_t(negative ? -IntMin : IntMax));
+    if (!value)
         return std::nullopt;
-    std::int64_t value = 0;
-    for (; i < s.size(); ++i) {
-        if (!isDigit(s[i]))
-            return std::nullopt;
-        value = value * 10 + (s[i] - '0');
-        if (value > IntMax + 1)
-            return std::nullopt;
-    }
-    value = negative ? -value : value;
-    if (value < IntMin || value > IntMax)
-        return std::nullopt;
-    return int(value);
+    return int(negative ? -std::int64_t(*value) : std::int64_t(*value));
 }
 
 std::optional<int> parseStrToInt(const std::string& s)
@@ -111,10 +108,9 @@ std::optional<int> parseRoundedDecimal(const std::string& s)
 {
     std::size_t i = skipBlanks(s, 0);
     bool negative = readSign(s, i);
-    std::int64_t whole = 0;
-    bool anyDigit = false;
-    for (; i < s.size() && isDigit(s[i]); ++i, anyDigit = true)
-        whole = std::min(whole * 10 + (s[i] - '0'), IntMax + 2);
+    const std::optional<std::uint64_t> digits = readDigits(s, i, 10, IntMax + 2);
+    std::int64_t whole = std::int64_t(digits.value_or(0));
+    bool anyDigit = digits.has_value();
     int firstFraction = 0;
     bool restOfFraction = false;
     if (i < s.size() && s[i] == '.') {
@@ -151,11 +147,8 @@ int CStrToInt(const std::string& s)
     while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
         ++i;
     bool negative = readSign(s, i);
-    std::int64_t value = 0;
-    for (; i < s.size() && isDigit(s[i]); ++i)
-        value = std::min(value * 10 + (s[i] - '0'), IntMax + 1);
-    value = negative ? -value : value;
-    return int(std::clamp(value, IntMin, IntMax));
+    const auto value = std::int64_t(readDigits(s, i, 10, IntMax + 1).value_or(0));
+    return int(std::clamp(negative ? -value : value, IntMin, IntMax));
 }
 
 int VarToInt(const std::string& s)

@@ -101,6 +101,7 @@ TEST(Convert, CStrToIntReadsTheFirstGroupOfDigits)
                                    {"00042", 42},
                                    {"99999999999", INT_MAX},
                                    {"-99999999999", INT_MIN},
+                                   {"123456789012345678901234567890 1", INT_MAX},
                                },
                                "");
 }
@@ -133,6 +134,7 @@ TEST(Convert, VarToIntReadsNumbersAndRoundsFractions)
                                   {".", std::nullopt},
                                   {"1,5", std::nullopt},
                                   {"2147483647.5", std::nullopt},
+                                  {"123456789012345678901234567890", std::nullopt},
                               },
                               "Invalid variant type conversion");
 }
