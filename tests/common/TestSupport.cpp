@@ -1,93 +1,71 @@
 #include "TestSupport.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-void removeTree(const std::string& path)
+// A test may leave a folder unreadable or read-only: each is opened up before it is emptied.
+void removeTree(const fs::path& path)
 {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0)
-        return;
-    if (S_ISDIR(st.st_mode)) {
-        chmod(path.c_str(), 0700);
-        if (DIR* d = opendir(path.c_str())) {
-            while (dirent* e = readdir(d)) {
-                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-                    continue;
-                removeTree(path + "/" + e->d_name);
-            }
-            closedir(d);
-        }
-        rmdir(path.c_str());
-    } else {
-        unlink(path.c_str());
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(path, ec))) {
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (const fs::directory_entry& e : fs::directory_iterator(path, ec))
+            removeTree(e.path());
     }
-}
-
-void makeDirs(const std::string& path)
-{
-    for (std::size_t i = 1; i <= path.size(); ++i)
-        if (i == path.size() || path[i] == '/')
-            mkdir(path.substr(0, i).c_str(), 0755);
+    fs::remove(path, ec);
 }
 
 } // namespace
 
 TempFolder::TempFolder()
 {
-    const char* base = std::getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/quorvix-test-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data()))
-        throw std::runtime_error("mkdtemp failed");
-    char* real = realpath(buf.data(), nullptr);
-    path_ = real ? real : buf.data();
-    std::free(real);
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd))
-        oldCwd_ = cwd;
-    if (chdir(path_.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
+    QTemporaryDir made(QDir::tempPath() + "/quorvix-test-XXXXXX");
+    if (!made.isValid())
+        throw std::runtime_error("no temporary folder: " + made.errorString().toStdString());
+    made.setAutoRemove(false);
+    path_ = fs::canonical(made.path().toStdString()).string();
+    std::error_code ec;
+    oldCwd_ = fs::current_path(ec).string();
+    fs::current_path(path_);
 }
 
 TempFolder::~TempFolder()
 {
+    std::error_code ec;
     if (!oldCwd_.empty())
-        (void)chdir(oldCwd_.c_str());
+        fs::current_path(oldCwd_, ec);
     removeTree(path_);
 }
 
 void TempFolder::AddFile(const std::string& relative, const std::string& content) const
 {
-    std::string full = path_ + "/" + relative;
-    std::size_t slash = full.rfind('/');
-    makeDirs(full.substr(0, slash));
+    const fs::path full = path_ + "/" + relative;
+    std::error_code ec;
+    fs::create_directories(full.parent_path(), ec);
     std::ofstream out(full, std::ios::binary);
     out << content;
 }
 
 void TempFolder::AddFolder(const std::string& relative) const
 {
-    makeDirs(path_ + "/" + relative);
+    std::error_code ec;
+    fs::create_directories(path_ + "/" + relative, ec);
 }
 
 bool TempFolder::Exists(const std::string& relative) const
 {
-    struct stat st;
-    return lstat((path_ + "/" + relative).c_str(), &st) == 0;
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path_ + "/" + relative, ec));
 }
 
 std::string TempFolder::Read(const std::string& relative) const
@@ -101,13 +79,10 @@ std::string TempFolder::Read(const std::string& relative) const
 std::vector<std::string> TempFolder::Names(const std::string& relative) const
 {
     std::vector<std::string> out;
-    std::string dir = relative.empty() ? path_ : path_ + "/" + relative;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-                out.emplace_back(e->d_name);
-        closedir(d);
-    }
+    std::error_code ec;
+    for (const fs::directory_entry& e :
+         fs::directory_iterator(relative.empty() ? path_ : path_ + "/" + relative, ec))
+        out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
