@@ -1,10 +1,10 @@
 // The "Single" page's date and time: six fields that hold a local date and time as their texts,
 // the calendar rule that keeps the day within its month, and the local clock.
 
-#include <cstdint>
 #include <optional>
 
 #include "forms/quorv1.h"
+#include "platform/Calendar.h"
 #include "platform/Convert.h"
 #include "platform/Exception.h"
 #include "platform/Time.h"
@@ -24,11 +24,6 @@ struct FieldRow {
     bool groupsThousands;
     void (TForm1::*onChange)(TObject*);
 };
-
-bool isLeapYear(int year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
 
 // The day field's number, when it holds one.
 std::optional<int> wholeNumber(const std::string& text)
@@ -97,12 +92,7 @@ void TForm1::layoutTime()
 
 int TForm1::DaysInMonth(int year, int month)
 {
-    static constexpr std::uint16_t daysOfMonth[12] = {31, 28, 31, 30, 31, 30,
-                                                      31, 31, 30, 31, 30, 31};
-    int days = daysOfMonth[month - 1];
-    if (month == 2 && isLeapYear(year))
-        ++days;
-    return days;
+    return int(DaysInMonthOf(year, unsigned(month)));
 }
 
 // Keeps the day within the month that the month and year fields name. The hour, minute and
@@ -125,7 +115,7 @@ void TForm1::AdjMonthChange(TObject*)
 void TForm1::AdjYearChange(TObject* Sender)
 {
     // A 29th of February that the new year has not: the texts are compared as typed.
-    if (AdjMonth->Text() == "2" && AdjDay->Text() == "29" && !isLeapYear(VarToInt(AdjYear->Text())))
+    if (AdjMonth->Text() == "2" && AdjDay->Text() == "29" && !IsLeapYear(VarToInt(AdjYear->Text())))
         AdjDay->SetText("28");
     AdjMonthChange(Sender);
 }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <optional>
+
 #include "platform/Failure.h"
 #include "platform/FileTimeValue.h"
 #include "platform/LastError.h"
@@ -5,24 +8,19 @@
 
 namespace {
 
-constexpr std::int64_t SecondsPerDay = 86400;
+using namespace std::chrono;
 
-struct DosFields
+// The moment the packed fields name, as if the local time were UTC; nothing when they name no
+// real date and time.
+std::optional<sys_seconds> unpack(WORD date, WORD time)
 {
-    std::int64_t year;
-    unsigned month, day, hour, minute, second;
-};
-
-DosFields unpack(WORD date, WORD time)
-{
-    return DosFields{1980 + (date >> 9),   unsigned(date >> 5) & 0xF,  unsigned(date) & 0x1F,
-                     unsigned(time >> 11), unsigned(time >> 5) & 0x3F, (unsigned(time) & 0x1F) * 2};
-}
-
-bool namesRealDateTime(const DosFields& f)
-{
-    return f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= DaysInMonthOf(f.year, f.month) &&
-           f.hour < 24 && f.minute < 60 && f.second < 60;
+    const year_month_day day{year(1980 + (date >> 9)), month(unsigned(date >> 5) & 0xF),
+                             std::chrono::day(unsigned(date) & 0x1F)};
+    const unsigned hour = unsigned(time >> 11), minute = unsigned(time >> 5) & 0x3F,
+                   second = (unsigned(time) & 0x1F) * 2;
+    if (!day.ok() || hour >= 24 || minute >= 60 || second >= 60)
+        return std::nullopt;
+    return sys_days(day) + hours(hour) + minutes(minute) + seconds(second);
 }
 
 } // namespace
@@ -31,27 +29,25 @@ BOOL FileTimeToDosDateTime(const FILETIME* localFileTime, WORD* date, WORD* time
 {
     if (!localFileTime || !date || !time || TicksOf(*localFileTime) < 0)
         return FailWith(ERROR_INVALID_PARAMETER);
-    std::int64_t seconds = UnixTicksOf(TicksOf(*localFileTime)).seconds;
-    std::int64_t days = seconds / SecondsPerDay - (seconds % SecondsPerDay < 0 ? 1 : 0);
-    std::int64_t secondOfDay = seconds - days * SecondsPerDay;
-    CivilDate d = CivilFromDays(days);
-    if (d.year < 1980 || d.year > 2107)
+    const sys_seconds moment{seconds(UnixTicksOf(TicksOf(*localFileTime)).seconds)};
+    const sys_days day = floor<days>(moment);
+    const year_month_day calendar(day);
+    const int year = int(calendar.year());
+    if (year < 1980 || year > 2107)
         return FailWith(ERROR_INVALID_PARAMETER);
-    *date = WORD(((d.year - 1980) << 9) | (d.month << 5) | d.day);
-    auto hour = unsigned(secondOfDay / 3600);
-    auto minute = unsigned(secondOfDay / 60 % 60);
-    auto second = unsigned(secondOfDay % 60);
-    *time = WORD((hour << 11) | (minute << 5) | (second / 2));
+    const hh_mm_ss clock(moment - day);
+    *date = WORD(((year - 1980) << 9) | (unsigned(calendar.month()) << 5) |
+                 unsigned(calendar.day()));
+    *time = WORD((clock.hours().count() << 11) | (clock.minutes().count() << 5) |
+                 (clock.seconds().count() / 2));
     return TRUE;
 }
 
 BOOL DosDateTimeToFileTime(WORD date, WORD time, FILETIME* localFileTime)
 {
-    DosFields f = unpack(date, time);
-    if (!localFileTime || !namesRealDateTime(f))
+    const std::optional<sys_seconds> moment = unpack(date, time);
+    if (!localFileTime || !moment)
         return FailWith(ERROR_INVALID_PARAMETER);
-    std::int64_t seconds = DaysFromCivil(f.year, f.month, f.day) * SecondsPerDay + f.hour * 3600 +
-                           f.minute * 60 + f.second;
-    *localFileTime = FileTimeOfTicks(FileTicksOf(seconds, 0));
+    *localFileTime = FileTimeOfTicks(FileTicksOf(moment->time_since_epoch().count(), 0));
     return TRUE;
 }

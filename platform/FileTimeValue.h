@@ -1,6 +1,6 @@
 #pragma once
-// A FILETIME as one signed count of 100 ns intervals since 1601-01-01, and the calendar
-// arithmetic the conversions share. Counts at or past 2^63 are not valid file times.
+// A FILETIME as one signed count of 100 ns intervals since 1601-01-01. Counts at or past 2^63
+// are not valid file times.
 
 #include <cstdint>
 #include <ctime>
@@ -22,16 +22,3 @@ struct UnixTicks
 };
 UnixTicks UnixTicksOf(std::int64_t fileTicks);
 std::int64_t FileTicksOf(std::int64_t unixSeconds, std::int64_t ticksInSecond);
-
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
-std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day);
-struct CivilDate
-{
-    std::int64_t year;
-    unsigned month;
-    unsigned day;
-};
-CivilDate CivilFromDays(std::int64_t days);
-
-bool IsLeapYear(std::int64_t year);
-unsigned DaysInMonthOf(std::int64_t year, unsigned month);
