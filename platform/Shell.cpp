@@ -56,7 +56,9 @@ struct SpawnSetup
     }
 };
 
-// Nobody waits for the handler; this thread only keeps it from lingering as a zombie.
+// Nobody waits for the handler; this thread only keeps it from lingering as a zombie. (Qt's
+// detached start would spare the thread, but it takes the arguments as text and turns a name
+// that is not UTF-8 into another name.)
 void reapLater(pid_t pid)
 {
     std::thread([pid] {

@@ -96,6 +96,16 @@ TEST(ShellOpen, PassesTheNameAsItsOneArgumentUnchanged)
     EXPECT_EQ(handler.WaitForRecords(1), dir.Path() + "\n1\n" + name + "\nend\n");
 }
 
+// A name on disk is bytes: one that is not UTF-8 reaches the handler as it stands on disk.
+TEST(ShellOpen, PassesANameThatIsNotUtf8ByteForByte)
+{
+    TempFolder dir;
+    StandInHandler handler(dir);
+    const std::string name = "caf\xE9 \xFF\xFE.txt";
+    ShellExecuteA(nullptr, "open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    EXPECT_EQ(handler.WaitForRecords(1), dir.Path() + "\n1\n" + name + "\nend\n");
+}
+
 TEST(ShellOpen, StartsInTheFolderGivenAndIgnoresParameters)
 {
     TempFolder dir;
