@@ -61,6 +61,13 @@ void TForm::Show()
     deliver(OnShow, this);
     showing_ = true;
     TControl::SetVisible(true);
+    // As the platform does, the first control of the tab order takes the focus, so that keys
+    // work at once.
+    if (!active_) {
+        const std::vector<TWinControl*> list = TabList();
+        if (!list.empty())
+            FocusControl(list.front());
+    }
 }
 
 void TForm::Hide()

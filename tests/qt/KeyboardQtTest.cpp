@@ -1,7 +1,9 @@
 // The main window's keys and clicks as a user of the platform's controls expects them, through
 // real key and mouse events on the widgets.
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "MainWindowQtFixture.h"
 
@@ -122,6 +124,37 @@ TEST_F(KeyboardQtTest, SpacePressesButtonsAndTogglesBoxesArrowsMoveInARadioGroup
     key(Qt::Key_Space);
     EXPECT_TRUE(Form1->CheckBox1->Checked());
     EXPECT_FALSE(Form1->FileListBox1->ExtendedSelect());
+}
+
+TEST_F(KeyboardQtTest, TheFirstControlOfTheTabOrderHasTheFocusWhenTheWindowIsShown)
+{
+    EXPECT_EQ(Form1->ActiveControl(), Form1->FilterComboBox1);
+    EXPECT_EQ(qtFocus(), widgetOf(Form1->FilterComboBox1));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(Form1->ActiveControl(), Form1->DriveComboBox1);
+    EXPECT_EQ(qtFocus(), widgetOf(Form1->DriveComboBox1));
+}
+
+TEST_F(KeyboardQtTest, AClickOnAShapeALabelOrAPanelTakesNoFocus)
+{
+    clickEntry(0);
+    Form1->FocusControl(Form1->FileNameEdit);
+    type("zz");
+    for (const TControl* c : std::initializer_list<const TControl*>{Form1->Shape3, Form1->Label5, Form1->Single})
+        QTest::mouseClick(widgetOf(c), Qt::LeftButton, {}, QPoint(std::min(220, widgetOf(c)->width() - 2), std::min(30, widgetOf(c)->height() - 2)));
+    EXPECT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
+    EXPECT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "berry.txt", "cherry.txt"}));
+    // The arrows still work in the field, not on the page's tabs.
+    key(Qt::Key_Left);
+    EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 0);
+    EXPECT_EQ(Form1->FileNameEdit->SelStart(), 1);
+
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    Form1->FocusControl(Form1->sAddinFront);
+    for (const TControl* c : std::initializer_list<const TControl*>{Form1->Label12, Form1->Panel1, Form1->Shape2})
+        QTest::mouseClick(widgetOf(c), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(Form1->ActiveControl(), Form1->sAddinFront);
 }
 
 // The group run fails on a name that is taken and shows why; the entry stays selected.

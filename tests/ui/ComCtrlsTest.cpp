@@ -191,8 +191,9 @@ TEST_F(PageControlTest, ControlsOfAHiddenPageDoNotShowAndTabSkipsThem)
 {
     EXPECT_FALSE(f->onGroup->IsShowing());
     EXPECT_FALSE(f->onGroup->CanFocus());
+    TWinControl* focused = f->ActiveControl();
     f->userFocus(f->onGroup);
-    EXPECT_EQ(f->ActiveControl(), nullptr);
+    EXPECT_EQ(f->ActiveControl(), focused);
     EXPECT_EQ(f->TabList(), (std::vector<TWinControl*>{f->outside, f->pages, f->onSingle}));
 
     f->pages->SetActivePage(f->group);

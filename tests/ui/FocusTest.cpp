@@ -42,10 +42,12 @@ TEST_F(FocusTest, ExitOfTheLoserRunsBeforeEnterOfTheGainer)
     FocusForm* f = nullptr;
     app.CreateForm(f);
     f->Show();
+    // Shown, the form gives the focus to the first control of its tab order.
+    EXPECT_EQ(f->ActiveControl(), f->b);
     f->FocusControl(f->a);
     f->FocusControl(f->b);
     f->FocusControl(f->b); // focusing the focused control runs nothing
-    EXPECT_EQ(f->log, "enter a;exit a;enter b;");
+    EXPECT_EQ(f->log, "enter b;exit b;enter a;exit a;enter b;");
 }
 
 TEST_F(FocusTest, TabFollowsTabOrderAndSkipsDisabledControls)
@@ -53,10 +55,12 @@ TEST_F(FocusTest, TabFollowsTabOrderAndSkipsDisabledControls)
     FocusForm* f = nullptr;
     app.CreateForm(f);
     f->Show();
-    f->userTab();
     EXPECT_EQ(f->ActiveControl(), f->b);
     f->userTab();
     EXPECT_EQ(f->ActiveControl(), f->a);
+    f->userTab();
+    EXPECT_EQ(f->ActiveControl(), f->b);
+    f->userTab();
     f->b->SetEnabled(false);
     f->userTab();
     EXPECT_EQ(f->ActiveControl(), f->a);

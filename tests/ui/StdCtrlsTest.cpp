@@ -65,6 +65,7 @@ protected:
     {
         app.CreateForm(form);
         form->Show();
+        form->log.clear(); // the first field took the focus
     }
     ControlsForm* form = nullptr;
 };

@@ -251,6 +251,9 @@ void QtFormPeer::syncFocus()
     QWidget* target = active ? active->focusWidget() : widget();
     if (!target)
         return;
+    // Every control that has the focus shows its focus mark, however the focus came there;
+    // the style shows the marks only in a window the keyboard moved the focus in.
+    window_->setAttribute(Qt::WA_KeyboardFocusChange);
     const QSignalBlocker quiet(target);
     target->setFocus(Qt::OtherFocusReason);
 }

@@ -94,8 +94,9 @@ protected:
 
     bool mousePress(QWidget* target, QMouseEvent* e) override
     {
+        // Only the tabs take the focus; the frame around the pages does not.
         if (target != tabs_ || e->button() != Qt::LeftButton)
-            return QtPeer::mousePress(target, e);
+            return false;
         const int i = tabs_->tabAt(e->position().toPoint());
         if (i < 0) {
             focusByMouse();

@@ -241,6 +241,10 @@ void QtPeer::alsoBlock(QObject* o)
 void QtPeer::watch(QWidget* w)
 {
     w->setFocusPolicy(Qt::NoFocus);
+    // A click belongs to the control it lands on: one on a label, a shape, a panel or an
+    // empty part of a page does not go on to the page control behind, which would take the
+    // focus (and the field that had it would rename).
+    w->setAttribute(Qt::WA_NoMousePropagation);
     w->installEventFilter(this);
 }
 
