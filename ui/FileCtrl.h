@@ -14,13 +14,15 @@
 
 #include "platform/Drives.h"
 #include "ui/Forms.h"
+#include "ui/TypeAhead.h"
 
 class TDirectoryListBox;
 class TDriveComboBox;
 class TFilterComboBox;
 
-// The keys that move the current entry of a list.
-enum class TListKey { Up, Down, Home, End, PageUp, PageDown };
+// The keys that move the current entry of a list, and Space, which turns the current entry's
+// selection over where several entries can be selected.
+enum class TListKey { Up, Down, Home, End, PageUp, PageDown, Space };
 
 // The files of a folder that match a mask, as bare names, sorted without regard to case.
 //
@@ -78,16 +80,31 @@ public:
 
     int TopIndex() const { return topIndex_; }
     void SetTopIndex(int i);
-    // Rows are as high as the font.
-    int ItemHeight() const { return Font().Height; }
+    // Rows are as high as the font's lines (the font's height until a peer measured it).
+    int ItemHeight() const { return itemHeight_ > 0 ? itemHeight_ : Font().Height; }
 
     // After every reading, and when the user makes another entry current.
     TNotifyEvent OnChange;
 
     // A mouse click on entry i with the modifier keys held.
     void userSelect(int i, bool shift = false, bool ctrl = false);
-    // A key that moves the current entry.
+    // A key that moves the current entry. With multiple selection Shift extends the selection
+    // and Ctrl moves the focus alone; Ctrl+Space (Space alone in one-by-one selection) turns the
+    // current entry's selection over.
     void userKeyNav(TListKey key, bool shift = false, bool ctrl = false);
+    // A character typed at a time in milliseconds: the next entry starting with the letters
+    // typed becomes current.
+    void userTypeChar(const std::string& ch, unsigned long at);
+    // A double-click on entry i: its first click selected it already, so a click on the
+    // current entry does not select it twice (which would turn it back in one-by-one
+    // selection); then OnDblClick.
+    void userDoubleClick(int i, bool shift = false, bool ctrl = false);
+
+    // The rows wholly in view; the peer that shows the list measures them. Without it, the
+    // height divided by ItemHeight.
+    std::function<int()> RowsInView;
+    // The peer sets the row height it shows: the font's line spacing.
+    void SetItemHeight(int h);
 
     void FormFirstShown() override;
 
@@ -109,6 +126,7 @@ private:
     int rowsShown() const;
     void scrollTo(int i);
     void userMoved(int before, int i);
+    void userMoveTo(int to, bool shift, bool ctrl);
 
     std::string directory_;
     std::string mask_ = "*.*";
@@ -122,6 +140,8 @@ private:
     bool multiSelect_ = false;
     bool extendedSelect_ = true;
     bool firstShown_ = false;
+    int itemHeight_ = 0;
+    TTypeAhead typeAhead_;
     TDirectoryListBox* dirList_ = nullptr;
     std::vector<TFilterComboBox*> filters_;
 };
@@ -168,8 +188,21 @@ public:
     void userHighlight(int i);
     // A double-click or Enter on entry i: opens that folder.
     void userOpen(int i);
+    // A key that moves the highlight.
+    void userKeyNav(TListKey key);
+    // A character typed at a time in milliseconds: the highlight goes to the next entry
+    // starting with the letters typed.
+    void userTypeChar(const std::string& ch, unsigned long at);
+    // The indent of entry i in pixels: one step for each level down the path.
+    int ItemIndent(int i) const { return ItemLevel(i) * IndentStep; }
+    static constexpr int IndentStep = 10;
+    static constexpr int RowHeight = 16;
 
     void FormFirstShown() override;
+
+protected:
+    // Enter opens the highlighted folder.
+    void enterPressed() override;
 
 private:
     friend class TFileListBox;
@@ -190,6 +223,7 @@ private:
     int highlight_ = -1;
     int horizontalExtent_ = 0;
     bool firstShown_ = false;
+    TTypeAhead typeAhead_;
     TFileListBox* fileList_ = nullptr;
     TDriveComboBox* driveBox_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // The folder list: the path down to the current folder and its subfolders.
 
 #include "platform/Collation.h"
+#include <algorithm>
+
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
 
@@ -175,4 +177,40 @@ void TDirectoryListBox::userOpen(int i)
     } catch (const Exception& e) {
         ShowHandlerException(e);
     }
+}
+
+void TDirectoryListBox::userKeyNav(TListKey key)
+{
+    if (!IsEnabledChain() || entries_.empty())
+        return;
+    const int last = Count() - 1, cur = highlight_;
+    const int page = std::max(1, Height() / RowHeight - 1);
+    int to = cur;
+    switch (key) {
+    case TListKey::Up: to = cur - 1; break;
+    case TListKey::Down: to = cur + 1; break;
+    case TListKey::Home: to = 0; break;
+    case TListKey::End: to = last; break;
+    case TListKey::PageUp: to = cur - page; break;
+    case TListKey::PageDown: to = cur + page; break;
+    case TListKey::Space: return;
+    }
+    userHighlight(std::clamp(to, 0, last));
+}
+
+void TDirectoryListBox::userTypeChar(const std::string& ch, unsigned long at)
+{
+    if (!IsEnabledChain() || ch.empty())
+        return;
+    if (ch.size() == 1 && !userKey(ch[0]))
+        return;
+    const int to = typeAhead_.Find([this](int i) -> const std::string& { return Item(i); },
+                                   Count(), highlight_, ch, at);
+    if (to >= 0)
+        userHighlight(to);
+}
+
+void TDirectoryListBox::enterPressed()
+{
+    userOpen(highlight_);
 }

@@ -280,6 +280,8 @@ void TFileListBox::moveCurrent(int i)
 
 int TFileListBox::rowsShown() const
 {
+    if (RowsInView)
+        return std::max(1, RowsInView());
     return std::max(1, Height() / std::max(1, ItemHeight()));
 }
 
@@ -333,6 +335,21 @@ void TFileListBox::userKeyNav(TListKey key, bool shift, bool ctrl)
         return;
     try {
         const int last = Count() - 1, cur = itemIndex_, page = std::max(1, rowsShown() - 1);
+        if (key == TListKey::Space) {
+            // Space turns the current entry over where entries are picked one by one, and with
+            // Ctrl in the usual extended selection; the current entry stays, so no change event.
+            if (!multiSelect_ || cur < 0)
+                return;
+            if (!extendedSelect_ || ctrl)
+                toggle(cur);
+            else if (shift)
+                selectRange(anchor_ < 0 ? cur : anchor_, cur, false);
+            else
+                selectAlone(cur);
+            changed(Aspect::Selection);
+            changed(Aspect::ItemIndex);
+            return;
+        }
         int to = 0;
         switch (key) {
         case TListKey::Up: to = cur - 1; break;
@@ -341,23 +358,64 @@ void TFileListBox::userKeyNav(TListKey key, bool shift, bool ctrl)
         case TListKey::End: to = last; break;
         case TListKey::PageUp: to = cur - page; break;
         case TListKey::PageDown: to = std::max(cur, 0) + page; break;
+        case TListKey::Space: break;
         }
         to = cur < 0 && key != TListKey::End ? 0 : std::clamp(to, 0, last);
-        if (to == cur)
-            return;
-        if (!multiSelect_)
-            selectAlone(to);
-        else if (extendedSelect_ && shift)
-            selectRange(anchor_ < 0 ? to : anchor_, to, ctrl);
-        else if (extendedSelect_ && !ctrl)
-            selectAlone(to);
-        else
-            moveCurrent(to);
-        scrollTo(to);
-        changed(Aspect::Selection);
-        changed(Aspect::ItemIndex);
-        userMoved(cur, to);
+        userMoveTo(to, shift, ctrl);
     } catch (const Exception& e) {
         ShowHandlerException(e);
     }
+}
+
+// A key's move of the current entry to another one.
+void TFileListBox::userMoveTo(int to, bool shift, bool ctrl)
+{
+    const int cur = itemIndex_;
+    if (to == cur || to < 0 || to >= Count())
+        return;
+    if (!multiSelect_)
+        selectAlone(to);
+    else if (extendedSelect_ && shift)
+        selectRange(anchor_ < 0 ? to : anchor_, to, ctrl);
+    else if (extendedSelect_ && !ctrl)
+        selectAlone(to);
+    else
+        moveCurrent(to);
+    scrollTo(to);
+    changed(Aspect::Selection);
+    changed(Aspect::ItemIndex);
+    userMoved(cur, to);
+}
+
+void TFileListBox::userTypeChar(const std::string& ch, unsigned long at)
+{
+    if (!IsEnabledChain() || ch.empty())
+        return;
+    // A character of ASCII goes through OnKeyPress first, as every typed key does.
+    if (ch.size() == 1 && !userKey(ch[0]))
+        return;
+    try {
+        const int to = typeAhead_.Find([this](int i) -> const std::string& { return Item(i); },
+                                       Count(), itemIndex_, ch, at);
+        userMoveTo(to, false, false);
+    } catch (const Exception& e) {
+        ShowHandlerException(e);
+    }
+}
+
+void TFileListBox::userDoubleClick(int i, bool shift, bool ctrl)
+{
+    if (!IsEnabledChain() || !IsShowing())
+        return;
+    if (i >= 0 && i != itemIndex_)
+        userSelect(i, shift, ctrl);
+    userDblClick();
+}
+
+void TFileListBox::SetItemHeight(int h)
+{
+    if (h == itemHeight_)
+        return;
+    itemHeight_ = h;
+    changed(Aspect::State);
 }

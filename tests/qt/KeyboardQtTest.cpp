@@ -197,4 +197,81 @@ TEST_F(KeyboardQtTest, EnterHeldOnTheGroupRunsFailureBoxNeverRunsItAgain)
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "apple1.txt", "berry.txt", "cherry.txt"}));
 }
 
+// Forty files: more than the file list shows at once.
+class ManyFilesQtTest : public MainWindowQtFixture {
+protected:
+    ManyFilesQtTest() : MainWindowQtFixture(names()) {}
+    static std::vector<std::string> names()
+    {
+        std::vector<std::string> n = {"apple.txt", "berry.txt", "cherry.txt"};
+        for (int i = 10; i < 47; ++i)
+            n.push_back("file" + std::to_string(i) + ".txt");
+        return n;
+    }
+    std::string selection() const
+    {
+        std::string s;
+        for (int i = 0; i < 6; ++i)
+            s += Form1->FileListBox1->Selected(i) ? '1' : '0';
+        return s;
+    }
+    // Whether the current entry's row is wholly in sight.
+    static bool currentInView()
+    {
+        QListView* view = viewOf(Form1->FileListBox1);
+        const QRect row = view->visualRect(view->model()->index(Form1->FileListBox1->ItemIndex(), 0));
+        return row.top() >= 0 && row.bottom() < view->viewport()->height();
+    }
+};
+
+TEST_F(ManyFilesQtTest, LettersJumpShiftArrowsExtendCtrlSpaceAndSpaceTurnTheEntryOver)
+{
+    clickEntry(0);
+    type("c");
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 2);
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "cherry");
+    type("he");
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 2);
+
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    clickEntry(0);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), "111000");
+    key(Qt::Key_Down, Qt::ControlModifier);
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(selection(), "111100");
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(selection(), "111000");
+
+    Form1->FocusControl(Form1->CheckBox1);
+    key(Qt::Key_Space);
+    ASSERT_FALSE(Form1->FileListBox1->ExtendedSelect());
+    clickEntry(1);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    EXPECT_EQ(selection(), "011000");
+    key(Qt::Key_Space);
+    EXPECT_EQ(selection(), "010000");
+}
+
+TEST_F(ManyFilesQtTest, TheCurrentEntryStaysWhollyInView)
+{
+    clickEntry(0);
+    key(Qt::Key_End);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 39);
+    EXPECT_TRUE(currentInView());
+    key(Qt::Key_Home);
+    for (int i = 1; i < 20; ++i) {
+        key(Qt::Key_Down);
+        EXPECT_TRUE(currentInView()) << "Down to " << i;
+    }
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(widgetOf(Form1->btnNext), Qt::LeftButton);
+        EXPECT_TRUE(currentInView()) << "Next to " << Form1->FileListBox1->ItemIndex();
+    }
+    key(Qt::Key_PageDown);
+    EXPECT_TRUE(currentInView());
+}
+
 } // namespace

@@ -268,6 +268,32 @@ TEST_F(DriveLinkTest, ProgramsChoiceOfDriveFiresNothing)
     EXPECT_EQ(form->folders->Directory(), dir / "a");
 }
 
+TEST_F(FileCtrlLinkTest, FolderListKeysMoveTheHighlightAndEnterOpensIt)
+{
+    show();
+    TDirectoryListBox* l = form->folders;
+    const int current = l->ItemIndex();
+    ASSERT_EQ(l->Item(current + 1), "sub1");
+    form->take();
+    // Letters jump to the next folder starting with them, without regard to case.
+    l->userTypeChar("s", 0);
+    EXPECT_EQ(l->ItemIndex(), current + 1);
+    l->userTypeChar("S", 100);
+    EXPECT_EQ(l->Item(l->ItemIndex()), "Sub2");
+    l->userKeyNav(TListKey::Up);
+    EXPECT_EQ(l->Item(l->ItemIndex()), "sub1");
+    l->userKeyNav(TListKey::Home);
+    EXPECT_EQ(l->ItemIndex(), 0);
+    l->userKeyNav(TListKey::End);
+    EXPECT_EQ(l->Item(l->ItemIndex()), "Sub2");
+    // Moving the highlight opens nothing; Enter does.
+    EXPECT_EQ(form->take(), "");
+    EXPECT_EQ(l->Directory(), dir.Path());
+    l->userEnterKey();
+    EXPECT_EQ(l->Directory(), dir / "Sub2");
+    EXPECT_EQ(form->take(), "file 2;folder 2;");
+}
+
 TEST_F(FileCtrlLinkTest, TextWidthAsksTheMeasurerOrEstimates)
 {
     show();

@@ -274,6 +274,90 @@ TEST_F(FileListTest, KeysMoveAndSelectTheCurrentEntry)
     }
 }
 
+TEST_F(FileListTest, TypingJumpsToTheNextEntryStartingWithTheLettersTyped)
+{
+    struct Case {
+        const char* typed;
+        unsigned long at; // ms
+        int expected;
+    };
+    // The same letter again walks the entries with it, round the end; letters typed quickly
+    // after each other make one prefix; a pause starts anew; no match leaves the entry.
+    const std::vector<Case> cases = {
+        {"b", 0, 2},     {"b", 100, 3},   {"B", 200, 4},  {"b", 300, 2},     {"x", 5000, 2},
+        {"a", 10000, 0}, {"v", 10100, 1}, {"c", 20000, 5}, {"\xC3\xA9", 30000, 6},
+    };
+    show({"apple", "Avocado", "banana", "Berry", "blue", "cherry", "\xC3\xA9t\xC3\xA9"});
+    takeLog();
+    for (const Case& c : cases) {
+        const int before = list->ItemIndex();
+        list->userTypeChar(c.typed, c.at);
+        EXPECT_EQ(list->ItemIndex(), c.expected) << c.typed << " at " << c.at;
+        EXPECT_EQ(selection(), (std::set<int>{c.expected})) << c.typed << " at " << c.at;
+        EXPECT_EQ(takeLog(), c.expected != before ? "change;" : "") << c.typed << " at " << c.at;
+    }
+}
+
+TEST_F(FileListTest, SpaceTurnsTheCurrentEntryOverAndShiftArrowsExtend)
+{
+    struct Step {
+        TListKey key;
+        bool shift, ctrl;
+        std::set<int> selected;
+        int current;
+    };
+    show(tenFiles);
+    list->SetMultiSelect(true);
+    list->userSelect(2);
+    const std::vector<Step> extended = {
+        {TListKey::Down, true, false, {2, 3}, 3},    {TListKey::Down, true, false, {2, 3, 4}, 4},
+        {TListKey::Down, false, true, {2, 3, 4}, 5}, {TListKey::Space, false, true, {2, 3, 4, 5}, 5},
+        {TListKey::Space, false, true, {2, 3, 4}, 5}, {TListKey::Space, false, false, {5}, 5},
+        {TListKey::Up, true, false, {4, 5}, 4},
+    };
+    for (std::size_t n = 0; n < extended.size(); ++n) {
+        const Step& s = extended[n];
+        list->userKeyNav(s.key, s.shift, s.ctrl);
+        EXPECT_EQ(selection(), s.selected) << "extended step " << n;
+        EXPECT_EQ(list->ItemIndex(), s.current) << "extended step " << n;
+    }
+    // One by one: arrows move the focus alone and Space turns the entry over.
+    list->SetExtendedSelect(false);
+    const std::vector<Step> oneByOne = {
+        {TListKey::Down, false, false, {}, 1}, {TListKey::Space, false, false, {1}, 1},
+        {TListKey::Down, false, false, {1}, 2}, {TListKey::Space, false, false, {1, 2}, 2},
+        {TListKey::Space, false, false, {1}, 2},
+    };
+    for (std::size_t n = 0; n < oneByOne.size(); ++n) {
+        const Step& s = oneByOne[n];
+        takeLog();
+        list->userKeyNav(s.key, s.shift, s.ctrl);
+        EXPECT_EQ(selection(), s.selected) << "one by one step " << n;
+        EXPECT_EQ(list->ItemIndex(), s.current) << "one by one step " << n;
+        // Turning the current entry over is no change of the current entry.
+        EXPECT_EQ(takeLog(), s.key == TListKey::Space ? "" : "change;") << "one by one step " << n;
+    }
+}
+
+TEST_F(FileListTest, DoubleClickInOneByOneSelectionSelectsOnce)
+{
+    show(tenFiles);
+    list->SetMultiSelect(true);
+    list->SetExtendedSelect(false);
+    list->OnDblClick = [this](TObject*) { form->log += "dblclick " + list->FileName() + ";"; };
+    takeLog();
+    // The double-click's first press is a click of its own.
+    list->userSelect(3);
+    list->userDoubleClick(3);
+    EXPECT_EQ(selection(), (std::set<int>{3}));
+    EXPECT_EQ(takeLog(), "change;dblclick " + dir / "f3" + ";");
+    // A double-click that lands on another entry than the first press (the list scrolled)
+    // clicks it first.
+    list->userDoubleClick(5);
+    EXPECT_EQ(selection(), (std::set<int>{3, 5}));
+    EXPECT_EQ(takeLog(), "change;dblclick " + dir / "f5" + ";");
+}
+
 struct Click {
     int index;
     bool shift, ctrl;

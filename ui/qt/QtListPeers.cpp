@@ -1,6 +1,8 @@
 // The folder list and the file list: list views over models that read the components' rows.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -23,6 +25,31 @@ namespace {
 bool has(const QInputEvent* e, Qt::KeyboardModifier m)
 {
     return (e->modifiers() & m) != 0;
+}
+
+// The list key a key press stands for, if any.
+std::optional<TListKey> listKey(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Up: return TListKey::Up;
+    case Qt::Key_Down: return TListKey::Down;
+    case Qt::Key_Home: return TListKey::Home;
+    case Qt::Key_End: return TListKey::End;
+    case Qt::Key_PageUp: return TListKey::PageUp;
+    case Qt::Key_PageDown: return TListKey::PageDown;
+    default: return std::nullopt;
+    }
+}
+
+// A printable character typed without Ctrl or Alt, which a list searches its entries for.
+std::optional<std::string> typedChar(const QKeyEvent* e)
+{
+    if (has(e, Qt::ControlModifier) || has(e, Qt::AltModifier))
+        return std::nullopt;
+    const QString t = e->text();
+    if (t.isEmpty() || t.size() > 2 || t[0].unicode() <= 0x20 || t[0].unicode() == 0x7F)
+        return std::nullopt;
+    return qtext::fromQt(t);
 }
 
 // What both lists share: the view, its model and delegate, and the row under the mouse.
@@ -117,7 +144,7 @@ public:
         };
         delegate_->selected = [this](int i) { return i == list_.ItemIndex(); };
         delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
-        delegate_->indent = [this](int i) { return list_.ItemLevel(i) * indentStep; };
+        delegate_->indent = [this](int i) { return list_.ItemIndent(i); };
         view_->setResizeMode(QListView::Adjust);
         // The count handler measures the entries in the list's own font.
         list_.Measurer = [this](const std::string& text) {
@@ -163,41 +190,19 @@ protected:
     }
     bool keyPress(QWidget* target, QKeyEvent* e) override
     {
-        const int last = list_.Count() - 1;
-        const int cur = list_.ItemIndex();
-        const int page = std::max(1, view_->viewport()->height() / rowHeight - 1);
-        switch (e->key()) {
-        case Qt::Key_Up:
-            list_.userHighlight(std::max(0, cur - 1));
+        if (const auto key = listKey(e)) {
+            list_.userKeyNav(*key);
             return true;
-        case Qt::Key_Down:
-            list_.userHighlight(std::min(last, cur + 1));
-            return true;
-        case Qt::Key_Home:
-            list_.userHighlight(0);
-            return true;
-        case Qt::Key_End:
-            list_.userHighlight(last);
-            return true;
-        case Qt::Key_PageUp:
-            list_.userHighlight(std::max(0, cur - page));
-            return true;
-        case Qt::Key_PageDown:
-            list_.userHighlight(std::min(last, cur + page));
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (list_.userKey('\r'))
-                list_.userOpen(list_.ItemIndex());
-            return true;
-        default:
-            return QtRowsPeer::keyPress(target, e);
         }
+        if (const auto ch = typedChar(e)) {
+            list_.userTypeChar(*ch, e->timestamp());
+            return true;
+        }
+        return QtRowsPeer::keyPress(target, e);
     }
 
 private:
-    static constexpr int rowHeight = 16;
-    static constexpr int indentStep = 10;
+    static constexpr int rowHeight = TDirectoryListBox::RowHeight;
 
     // The current folder: the last entry of the path down to it.
     int currentRow() const
@@ -219,7 +224,10 @@ public:
     {
         model_->count = [this] { return list_.Count(); };
         model_->text = [this](int i) { return qtext::toQt(list_.Items()[std::size_t(i)]); };
-        model_->rowSize = [this] { return QSize(1, lineHeight()); };
+        model_->rowSize = [this] { return QSize(1, list_.ItemHeight()); };
+        // The list and the view count the same rows, so the list's moves keep the current
+        // entry wholly in sight.
+        list_.RowsInView = [this] { return view_->viewport()->height() / std::max(1, list_.ItemHeight()); };
         delegate_->selected = [this](int i) { return list_.Selected(i); };
         delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
         // The user's scrolling moves the component's top row.
@@ -230,19 +238,18 @@ public:
         });
     }
 
+    ~QtFileListPeer() override { list_.RowsInView = nullptr; }
+
 protected:
-    // The font's size plus room for what hangs below the line (an underscore, a "g"), so no
-    // name is cut at the bottom.
-    int lineHeight() const
-    {
-        return std::max(list_.ItemHeight(), QFontMetrics(view_->font()).height());
-    }
     void showLook() override
     {
         QtRowsPeer::showLook();
-        // Rows follow the font's height.
-        if (rowHeight_ != lineHeight()) {
-            rowHeight_ = lineHeight();
+        // Rows are the font's line spacing, room for what hangs below the line (an underscore,
+        // a "g") included, so no name is cut at the bottom; the list learns that height.
+        const int line = QFontMetrics(view_->font()).lineSpacing();
+        if (rowHeight_ != line) {
+            rowHeight_ = line;
+            list_.SetItemHeight(line);
             model_->resetRows();
             showState();
         }
@@ -281,39 +288,28 @@ protected:
     {
         if (e->button() != Qt::LeftButton)
             return false;
-        const int row = rowAt(e);
-        if (row >= 0)
-            list_.userSelect(row, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
-        list_.userDblClick();
+        list_.userDoubleClick(rowAt(e), has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
         return true;
     }
     bool keyPress(QWidget* target, QKeyEvent* e) override
     {
-        TListKey key;
-        switch (e->key()) {
-        case Qt::Key_Up:
-            key = TListKey::Up;
-            break;
-        case Qt::Key_Down:
-            key = TListKey::Down;
-            break;
-        case Qt::Key_Home:
-            key = TListKey::Home;
-            break;
-        case Qt::Key_End:
-            key = TListKey::End;
-            break;
-        case Qt::Key_PageUp:
-            key = TListKey::PageUp;
-            break;
-        case Qt::Key_PageDown:
-            key = TListKey::PageDown;
-            break;
-        default:
-            return QtRowsPeer::keyPress(target, e);
+        std::optional<TListKey> key = listKey(e);
+        // Space (with Ctrl too) turns the current entry over; Space alone reaches OnKeyPress
+        // as a typed character first.
+        if (e->key() == Qt::Key_Space && !has(e, Qt::AltModifier)) {
+            if (!has(e, Qt::ControlModifier) && !list_.userKey(' '))
+                return true;
+            key = TListKey::Space;
         }
-        list_.userKeyNav(key, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
-        return true;
+        if (key) {
+            list_.userKeyNav(*key, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
+            return true;
+        }
+        if (const auto ch = typedChar(e)) {
+            list_.userTypeChar(*ch, e->timestamp());
+            return true;
+        }
+        return QtRowsPeer::keyPress(target, e);
     }
 
 private:
