@@ -35,6 +35,8 @@ class AccessibilityTest : public ::testing::Test {
 protected:
     AccessibilityTest()
     {
+        // As when a screen reader starts listening.
+        QAccessible::setActive(true);
         for (const char* name : {"apple.txt", "berry.txt", "cherry.txt", "date.txt"})
             folder.AddFile(name);
         Application = &app;
@@ -48,6 +50,7 @@ protected:
     {
         app.SetHost(nullptr);
         Form1 = nullptr;
+        QAccessible::setActive(false);
     }
 
     TempFolder folder;
@@ -136,9 +139,13 @@ TEST_F(AccessibilityTest, RadioItemsAreRadioButtonsThatSayWhichIsChecked)
 TEST_F(AccessibilityTest, AfterAClickAndDownTheReaderHearsTheFileNowCurrent)
 {
     auto* view = static_cast<QListView*>(QtHost::WidgetOf(*Form1->FileListBox1));
+    // The reader starts listening only after the click: it still hears where the list stands.
+    QAccessible::setActive(false);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(1, 0)).center());
     ASSERT_EQ(Form1->FileListBox1->ItemIndex(), 1);
+    QAccessible::setActive(true);
+    EXPECT_EQ(view->currentIndex().row(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_EQ(Form1->FileListBox1->ItemIndex(), 2);
     EXPECT_EQ(view->currentIndex().row(), 2);

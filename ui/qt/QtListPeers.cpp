@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -52,6 +54,29 @@ std::optional<std::string> typedChar(const QKeyEvent* e)
     return qtext::fromQt(t);
 }
 
+class QtRowsPeer;
+
+// Whether a screen reader listens: only then do the lists keep their rows for it, which costs
+// a walk over every entry at each selection change. When one comes, every list shows its rows.
+class ReaderWatch : public QAccessible::ActivationObserver {
+public:
+    static ReaderWatch& instance()
+    {
+        static ReaderWatch* watch = [] {
+            auto* w = new ReaderWatch;
+            QAccessible::installActivationObserver(w);
+            return w;
+        }();
+        return *watch;
+    }
+    bool listening() const { return active_ || QAccessible::isActive(); }
+    void accessibilityActiveChanged(bool active) override;
+    std::vector<QtRowsPeer*> lists;
+
+private:
+    bool active_ = false;
+};
+
 // What both lists share: the view, its model and delegate, and the row under the mouse.
 class QtRowsPeer : public QtPeer {
 public:
@@ -75,7 +100,15 @@ public:
         // The component places the rows; a current row set for assistive tools moves nothing.
         view_->setAutoScroll(false);
         watch(view_->viewport());
+        ReaderWatch::instance().lists.push_back(this);
     }
+    ~QtRowsPeer() override
+    {
+        auto& lists = ReaderWatch::instance().lists;
+        lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
+    }
+
+    static bool readersListening() { return ReaderWatch::instance().listening(); }
 
 protected:
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
@@ -95,6 +128,8 @@ protected:
     // reader names the file now current.
     void showRowsToAssistiveTools()
     {
+        if (!readersListening())
+            return;
         const int n = model_->rowCount({});
         QItemSelection rows;
         int start = -1;
@@ -118,6 +153,8 @@ protected:
     // The component's current entry (its ItemIndex).
     virtual int currentEntry() const = 0;
 
+    friend class ReaderWatch;
+
     // The row at a point of the viewport; -1 below the last one.
     int rowAt(const QMouseEvent* e) const
     {
@@ -128,6 +165,17 @@ protected:
     RowModel* model_;
     RowDelegate* delegate_;
 };
+
+// Watching from the program's start: a reader may come before the first list.
+[[maybe_unused]] const ReaderWatch& readerWatch = ReaderWatch::instance();
+
+void ReaderWatch::accessibilityActiveChanged(bool active)
+{
+    active_ = active;
+    if (listening())
+        for (QtRowsPeer* list : lists)
+            list->showRowsToAssistiveTools();
+}
 
 // The path from "/" to the current folder and its subfolders, indented by level, each with a
 // folder picture. A click moves the highlight; a double-click or Enter opens the folder.
