@@ -179,3 +179,23 @@ void TMaskEdit::backspace()
     t[p - 1] = blank_;
     store(std::move(t), int(p - 1), 0);
 }
+
+void TMaskEdit::deleteForward()
+{
+    if (!IsMasked()) {
+        TCustomEdit::deleteForward();
+        return;
+    }
+    if (ReadOnly())
+        return;
+    // A masked field blanks what Delete removes, so every literal keeps its place.
+    std::string t = Text();
+    const auto start = std::size_t(SelStart());
+    std::size_t length = std::size_t(SelLength());
+    if (length == 0)
+        length = start < t.size() ? utf8::charLength(t, start) : 0;
+    if (length == 0)
+        return;
+    t.replace(start, length, std::string(length, MaskBlank()));
+    store(normalize(std::move(t)), int(start), 0);
+}

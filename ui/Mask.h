@@ -33,6 +33,7 @@ protected:
     std::string normalize(std::string s) const override;
     void typeChar(const std::string& ch) override;
     void backspace() override;
+    void deleteForward() override;
 
 private:
     enum class Kind { Literal, Digit, DigitOrSign, Letter, AlphaNum, AnyChar };

@@ -65,7 +65,62 @@ void TCustomEdit::SetText(std::string s)
     s = normalize(std::move(s));
     if (s == text_)
         return; // the same text: no change event, the caret stays
+    // The program's text is no edit of the user's: nothing is left to undo.
+    undo_.reset();
+    lastEdit_ = EditKind::None;
     store(std::move(s), 0, 0);
+}
+
+template <class Edit> void TCustomEdit::userEdited(EditKind kind, Edit edit)
+{
+    Snapshot before{text_, selStart_, selLength_};
+    edit();
+    if (text_ == before.text)
+        return;
+    // Typing on where the last typing stopped (or deleting on) adds to the same edit.
+    const bool goesOn = kind != EditKind::Other && kind == lastEdit_ && before.selLength == 0 &&
+                        before.selStart == runCaret_ && undo_;
+    if (!goesOn)
+        undo_ = std::move(before);
+    lastEdit_ = kind;
+    runCaret_ = selStart_;
+}
+
+void TCustomEdit::undo()
+{
+    if (!undo_ || readOnly_)
+        return;
+    Snapshot back = std::move(*undo_);
+    undo_ = Snapshot{text_, selStart_, selLength_};
+    lastEdit_ = EditKind::None;
+    store(std::move(back.text), back.selStart, back.selLength);
+}
+
+void TCustomEdit::userUndo()
+{
+    userKey('\x1a');
+}
+
+void TCustomEdit::userDelete()
+{
+    if (!IsEnabledChain())
+        return;
+    userEdited(EditKind::Deleting, [this] { deleteForward(); });
+}
+
+void TCustomEdit::deleteForward()
+{
+    if (readOnly_)
+        return;
+    std::string t = text_;
+    const auto start = std::size_t(selStart_);
+    std::size_t length = std::size_t(selLength_);
+    if (length == 0)
+        length = start < t.size() ? utf8::charLength(t, start) : 0;
+    if (length == 0)
+        return;
+    t.erase(start, length);
+    store(std::move(t), int(start), 0);
 }
 
 void TCustomEdit::SetCharCase(TEditCharCase c)
@@ -181,14 +236,18 @@ void TCustomEdit::backspace()
 void TCustomEdit::keyDefault(char key)
 {
     if (key == '\b') {
-        backspace();
+        userEdited(EditKind::Deleting, [this] { backspace(); });
+        return;
+    }
+    if (key == '\x1a') {
+        undo();
         return;
     }
     // Enter, Tab and the other control characters put nothing into a one-line field.
     const auto b = static_cast<unsigned char>(key);
     if (b < 0x20 || b == 0x7F)
         return;
-    typeChar(std::string(1, key));
+    userEdited(EditKind::Typing, [this, key] { typeChar(std::string(1, key)); });
 }
 
 void TCustomEdit::userType(const std::string& utf8)
@@ -199,7 +258,7 @@ void TCustomEdit::userType(const std::string& utf8)
         if (lead < 0x80)
             userKey(utf8[pos]);
         else if (IsEnabledChain())
-            typeChar(utf8.substr(pos, n));
+            userEdited(EditKind::Typing, [&] { typeChar(utf8.substr(pos, n)); });
         pos += n;
     }
 }
@@ -208,6 +267,10 @@ void TCustomEdit::userEdit(const std::string& newText, int selStart, int selLeng
 {
     if (!IsEnabledChain())
         return;
+    if (normalize(newText) != text_) {
+        undo_ = Snapshot{text_, selStart_, selLength_};
+        lastEdit_ = EditKind::Other;
+    }
     std::string s = normalize(newText);
     const bool peerDiffers = s != newText;
     const bool textChanged = s != text_;

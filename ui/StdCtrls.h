@@ -1,6 +1,7 @@
 #pragma once
 // The standard controls: labels, one-line edit fields, buttons, check boxes and radio groups.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ public:
     void userSetSelection(int start, int length);
     // Up or Down pressed in the field: the attached up-down steps.
     void userArrow(bool up);
+    // Delete: removes the selection or the character after the caret (a masked field blanks
+    // what it removes). It puts no character through OnKeyPress.
+    void userDelete();
+    // Ctrl+Z, which types the character 26: the last edit is undone, and undoing again brings
+    // it back, as the platform's edit control does. A run of typing, or of deleting, is one
+    // edit; the program's writes leave nothing to undo.
+    void userUndo();
+    bool CanUndo() const { return undo_.has_value(); }
 
     bool Focusable() const override { return true; }
 
@@ -87,6 +96,8 @@ protected:
     virtual void typeChar(const std::string& ch);
     // Backspace at the caret.
     virtual void backspace();
+    // Delete at the caret.
+    virtual void deleteForward();
 
     void entered() override;
     void keyDefault(char key) override;
@@ -99,6 +110,18 @@ private:
     friend class TUpDown;
     bool fitsMaxLength(const std::string& text) const;
     bool setSelection(int start, int length);
+
+    enum class EditKind { None, Typing, Deleting, Other };
+    struct Snapshot {
+        std::string text;
+        int selStart, selLength;
+    };
+    // Runs one edit of the user's and keeps what undoing it brings back.
+    template <class Edit> void userEdited(EditKind kind, Edit edit);
+    void undo();
+    std::optional<Snapshot> undo_;
+    EditKind lastEdit_ = EditKind::None;
+    int runCaret_ = -1; // where the last run of typing or deleting left the caret
 
     std::string text_;
     int selStart_ = 0;

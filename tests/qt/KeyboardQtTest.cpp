@@ -157,6 +157,22 @@ TEST_F(KeyboardQtTest, AClickOnAShapeALabelOrAPanelTakesNoFocus)
     EXPECT_EQ(Form1->ActiveControl(), Form1->sAddinFront);
 }
 
+TEST_F(KeyboardQtTest, CtrlZUndoesTheLastEditInAField)
+{
+    clickEntry(0);
+    Form1->FocusControl(Form1->FileNameEdit);
+    key(Qt::Key_End);
+    type("_v2");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "apple");
+    EXPECT_EQ(lineOf(Form1->FileNameEdit)->text(), "apple");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form1->FileNameEdit->Text(), "apple_v2");
+    key(Qt::Key_Home);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(lineOf(Form1->FileNameEdit)->text(), "pple_v2");
+}
+
 // The group run fails on a name that is taken and shows why; the entry stays selected.
 TEST_F(KeyboardQtTest, EnterHeldOnTheGroupRunsFailureBoxNeverRunsItAgain)
 {

@@ -122,3 +122,20 @@ TEST(MaskEdit, ANewMaskFitsThePresentTextAndNoMaskEditsFreely)
 }
 
 } // namespace
+
+TEST(MaskEdit, DeleteBlanksWhatItRemovesAndKeepsTheLiterals)
+{
+    TForm form;
+    TMaskEdit m(&form);
+    m.SetEditMask("99-99;1;_");
+    m.SetText("12-45");
+    m.SetSelStart(0);
+    m.userDelete();
+    EXPECT_EQ(m.Text(), "_2-45");
+    m.SetSelStart(1);
+    m.SetSelLength(3);
+    m.userDelete();
+    EXPECT_EQ(m.Text(), "__-_5");
+    m.userUndo();
+    EXPECT_EQ(m.Text(), "_2-45");
+}

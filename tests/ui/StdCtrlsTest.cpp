@@ -78,6 +78,64 @@ int countOf(const std::string& log, const std::string& what)
     return n;
 }
 
+TEST_F(StdCtrlsTest, CtrlZUndoesTheLastEditAndAgainBringsItBack)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TEdit&)> act; // on "name" with the caret at its end
+        const char* undone;
+        const char* redone;
+    };
+    const std::vector<Case> cases = {
+        {"a run of typing is one edit", [](TEdit& e) { e.userType("_v2"); }, "name", "name_v2"},
+        {"typing over the selection", [](TEdit& e) {
+             e.SelectAll();
+             e.userType("x");
+         }, "name", "x"},
+        {"a run of backspaces", [](TEdit& e) { e.userType("\b\b"); }, "name", "na"},
+        {"typing after deleting is an edit of its own", [](TEdit& e) { e.userType("\bx"); },
+         "nam", "namx"},
+        {"a caret moved away starts an edit of its own", [](TEdit& e) {
+             e.userType("1");
+             e.userSetSelection(0, 0);
+             e.userType("2");
+         }, "name1", "2name1"},
+        {"Delete", [](TEdit& e) {
+             e.userSetSelection(0, 0);
+             e.userDelete();
+             e.userDelete();
+         }, "name", "me"},
+        {"the widget's own edit (a paste)", [](TEdit& e) { e.userEdit("name pasted", 11, 0); },
+         "name", "name pasted"},
+        {"the program's write leaves nothing to undo", [](TEdit& e) {
+             e.userType("x");
+             e.SetText("loaded");
+         }, "loaded", "loaded"},
+    };
+    TEdit& e = *form->edit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        e.SetText("name");
+        e.SetSelStart(4);
+        c.act(e);
+        e.userUndo();
+        EXPECT_EQ(e.Text(), c.undone);
+        e.userUndo();
+        EXPECT_EQ(e.Text(), c.redone);
+    }
+    // Ctrl+Z reaches OnKeyPress as the character 26, like every typed key.
+    e.SetText("name");
+    e.SetSelStart(4);
+    e.userType("s");
+    e.OnKeyPress = [](TObject*, char& k) {
+        if (k == '\x1a')
+            k = 0;
+    };
+    e.userUndo();
+    EXPECT_EQ(e.Text(), "names");
+    e.OnKeyPress = nullptr;
+}
+
 TEST_F(StdCtrlsTest, EditFiresOnChangeOnlyWhenItsTextReallyChanges)
 {
     using E = TEditCharCase;

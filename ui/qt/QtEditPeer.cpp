@@ -4,9 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "ui/Mask.h"
 #include "ui/StdCtrls.h"
-#include "ui/Utf8.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
 #include "ui/qt/QtText.h"
@@ -114,13 +112,20 @@ protected:
             return true;
         case Qt::Key_Delete:
             if (plain && !(e->modifiers() & Qt::ShiftModifier)) {
-                deleteForward();
+                edit_.userDelete();
                 return true;
             }
             return false; // Shift+Delete cuts: the widget does it
         default:
             break;
         }
+        // The field keeps what undoing brings back; the widget's own history is not the field's.
+        if (e->matches(QKeySequence::Undo)) {
+            edit_.userUndo();
+            return true;
+        }
+        if (e->matches(QKeySequence::Redo))
+            return true;
         if (plain && isPrintable(e->text())) {
             edit_.userType(qtext::fromQt(e->text()));
             return true;
@@ -129,27 +134,6 @@ protected:
     }
 
 private:
-    // Delete puts no character through OnKeyPress: it removes the selection or the character
-    // after the caret; a masked field blanks what it removes.
-    void deleteForward()
-    {
-        if (edit_.ReadOnly() || !edit_.IsEnabledChain())
-            return;
-        std::string t = edit_.Text();
-        const auto start = std::size_t(edit_.SelStart());
-        std::size_t length = std::size_t(edit_.SelLength());
-        if (length == 0)
-            length = utf8::charLength(t, start);
-        if (length == 0)
-            return;
-        auto* masked = dynamic_cast<TMaskEdit*>(&edit_);
-        if (masked && masked->IsMasked())
-            t.replace(start, length, std::string(length, masked->MaskBlank()));
-        else
-            t.erase(start, length);
-        edit_.userEdit(t, int(start), 0);
-    }
-
     void edited(const QString& now)
     {
         const std::string text = qtext::mergeEdit(edit_.Text(), shown_, now);
