@@ -63,6 +63,8 @@ protected:
     void showLook() override
     {
         QtPeer::showLook();
+        // The tabs hold the focus for the pages: a reader names them as the page control.
+        tabs_->setAccessibleName(widget()->accessibleName());
         tabs_->fixedWidth = pages_.TabWidth();
         tabs_->setFont(widget()->font());
         // The tab bar measures its tabs again only when their texts change.

@@ -210,8 +210,6 @@ void QtPeer::showAccessibleName()
     const QString shown = qtext::toQt(name);
     if (widget_->accessibleName() != shown)
         widget_->setAccessibleName(shown);
-    if (QWidget* f = focusWidget(); f && f != widget_ && f->accessibleName().isEmpty())
-        f->setAccessibleName(shown);
 }
 
 void QtPeer::setLabelName(const std::string& caption)
