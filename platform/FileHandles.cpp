@@ -29,7 +29,6 @@
 #include "platform/Failure.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
-#include "platform/NameResolve.h"
 
 namespace {
 
@@ -152,7 +151,8 @@ HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void*, DWORD dis
 {
     if (!name || disposition != OPEN_EXISTING)
         return failOpen(ERROR_INVALID_PARAMETER);
-    std::string path = ExistingEntryName(name);
+    // The name is the listed entry's exact name on disk: "b." that vanished is not "b".
+    std::string path = name;
     if (path.empty())
         return failOpen(ERROR_INVALID_NAME);
 

@@ -1,7 +1,5 @@
 #include "platform/NameResolve.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 std::string withoutTrailingDotsAndSpaces(const std::string& name)
@@ -12,20 +10,7 @@ std::string withoutTrailingDotsAndSpaces(const std::string& name)
     return name.substr(0, end);
 }
 
-bool entryExists(const std::string& name)
-{
-    struct stat st;
-    return lstat(name.c_str(), &st) == 0;
-}
-
 } // namespace
-
-std::string ExistingEntryName(const std::string& name)
-{
-    if (name.empty() || entryExists(name))
-        return name;
-    return NewEntryName(name);
-}
 
 std::string NewEntryName(const std::string& name)
 {

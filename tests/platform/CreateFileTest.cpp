@@ -191,15 +191,20 @@ TEST(CreateFile, ReasonsANameCannotBeOpened)
     }
 }
 
-TEST(CreateFile, NamesResolveAsTheRenamesWriteThem)
+TEST(CreateFile, OpensTheExactNameOnDisk)
 {
     TempFolder dir;
     dir.AddFile("notes", "plain");
     dir.AddFile("\xff\xfe.bin", "bytes");
-    for (const char* name : {"notes", "notes.", "notes . ", "\xff\xfe.bin"}) {
+    for (const char* name : {"notes", "\xff\xfe.bin"}) {
         HANDLE h = openExclusive(name, ReadWrite);
         EXPECT_NE(h, INVALID_HANDLE_VALUE) << name;
         CloseHandle(h);
+    }
+    // A listed "notes." that vanished is not "notes": the open never reaches another file.
+    for (const char* name : {"notes.", "notes . "}) {
+        EXPECT_EQ(openExclusive(name, ReadWrite), INVALID_HANDLE_VALUE) << name;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND)) << name;
     }
     dir.AddFile("notes.", "dotted");
     HANDLE h = openExclusive("notes.", ReadOnly);
