@@ -14,6 +14,11 @@
 #include "ui/StdCtrls.h"
 #include "ui/UpDown.h"
 
+// What Enter does after a rename, as rgAutoNext's items list the modes: stay (Manual), go on
+// to the other field and then the next file (Auto Next), go over both fields twice before the
+// next file (Dbl Check), go back to the name field without moving on (Recycle).
+enum TAutoNextMode { anManual, anAutoNext, anDblCheck, anRecycle };
+
 class TForm1 : public TForm {
 public:
     TForm1();

@@ -20,7 +20,7 @@ void TForm1::layoutSingle()
     rgAutoNext->SetBounds(24, 6, 185, 49);
     rgAutoNext->SetColumns(2);
     rgAutoNext->SetItems({"Manual", "Auto Next", "Dbl Check", "Recycle"});
-    rgAutoNext->SetItemIndex(1);
+    rgAutoNext->SetItemIndex(anAutoNext);
     rgAutoNext->SetColor(pageCyan);
     TFont blue = rgAutoNext->Font();
     blue.Color = clBlue;
@@ -225,7 +225,7 @@ void TForm1::FileNameEditKeyPress(TObject*, char& Key)
     if (!renameFile())
         return;
     const int mode = rgAutoNext->ItemIndex();
-    if (mode == 0)
+    if (mode == anManual)
         return;
     const bool nameEnabled = FileNameEdit->Enabled();
     const bool extEnabled = FileExtEdit->Enabled();
@@ -243,12 +243,12 @@ void TForm1::FileNameEditKeyPress(TObject*, char& Key)
         enterField(FileExtEdit);
         return;
     }
-    if (mode == 2 && bDblCheckDone == 0) {
+    if (mode == anDblCheck && bDblCheckDone == 0) {
         bDblCheckDone = 1;
         enterField(FileNameEdit);
         return;
     }
-    if (mode == 3) {
+    if (mode == anRecycle) {
         enterField(FileNameEdit);
         return;
     }

@@ -136,7 +136,6 @@ private:
     int itemIndex_ = -1;
     int anchor_ = -1;
     int topIndex_ = 0;
-    // The entry the user (or a reading) made current last; the program's moves leave it.
     bool multiSelect_ = false;
     bool extendedSelect_ = true;
     bool firstShown_ = false;

@@ -10,14 +10,13 @@ namespace {
 const std::string bottomQuestion = "Bottom of file list reach, Select the first file in the list?";
 const std::string topQuestion = "Top of file list reach, Select the last file in the list?";
 
-enum Mode { Manual, AutoNext, DblCheck, Recycle };
 enum class Field { Name, Ext };
 
 using KeyboardFlowTest = MainWindowFixture;
 
 struct FlowCase {
     const char* name;
-    Mode mode;
+    TAutoNextMode mode;
     bool nameLocked;
     bool extLocked;
     int enters;
@@ -60,25 +59,25 @@ TEST_P(FlowTest, EnterMovesTheCursorByTheMode)
 INSTANTIATE_TEST_SUITE_P(
     Modes, FlowTest,
     ::testing::Values(
-        FlowCase{"ManualStays", Manual, false, false, 3, Field::Name, 0},
-        FlowCase{"AutoNextToExt", AutoNext, false, false, 1, Field::Ext, 0},
-        FlowCase{"AutoNextToNextFile", AutoNext, false, false, 2, Field::Name, 1},
-        FlowCase{"AutoNextTwoFiles", AutoNext, false, false, 4, Field::Name, 2},
-        FlowCase{"DblCheckBackToName", DblCheck, false, false, 2, Field::Name, 0},
-        FlowCase{"DblCheckExtAgain", DblCheck, false, false, 3, Field::Ext, 0},
-        FlowCase{"DblCheckFourthMovesOn", DblCheck, false, false, 4, Field::Name, 1},
-        FlowCase{"DblCheckAnewOnNextFile", DblCheck, false, false, 6, Field::Name, 1},
-        FlowCase{"DblCheckTwoFiles", DblCheck, false, false, 8, Field::Name, 2},
-        FlowCase{"RecycleBackToName", Recycle, false, false, 4, Field::Name, 0},
-        FlowCase{"RecycleToExt", Recycle, false, false, 5, Field::Ext, 0},
-        FlowCase{"ManualExtLocked", Manual, false, true, 2, Field::Name, 0},
-        FlowCase{"AutoNextExtLocked", AutoNext, false, true, 2, Field::Name, 2},
-        FlowCase{"DblCheckExtLocked", DblCheck, false, true, 1, Field::Name, 1},
-        FlowCase{"RecycleExtLocked", Recycle, false, true, 1, Field::Name, 1},
-        FlowCase{"ManualNameLocked", Manual, true, false, 2, Field::Ext, 0},
-        FlowCase{"AutoNextNameLocked", AutoNext, true, false, 2, Field::Ext, 2},
-        FlowCase{"DblCheckNameLocked", DblCheck, true, false, 1, Field::Ext, 1},
-        FlowCase{"RecycleNameLocked", Recycle, true, false, 2, Field::Ext, 2}),
+        FlowCase{"ManualStays", anManual, false, false, 3, Field::Name, 0},
+        FlowCase{"AutoNextToExt", anAutoNext, false, false, 1, Field::Ext, 0},
+        FlowCase{"AutoNextToNextFile", anAutoNext, false, false, 2, Field::Name, 1},
+        FlowCase{"AutoNextTwoFiles", anAutoNext, false, false, 4, Field::Name, 2},
+        FlowCase{"DblCheckBackToName", anDblCheck, false, false, 2, Field::Name, 0},
+        FlowCase{"DblCheckExtAgain", anDblCheck, false, false, 3, Field::Ext, 0},
+        FlowCase{"DblCheckFourthMovesOn", anDblCheck, false, false, 4, Field::Name, 1},
+        FlowCase{"DblCheckAnewOnNextFile", anDblCheck, false, false, 6, Field::Name, 1},
+        FlowCase{"DblCheckTwoFiles", anDblCheck, false, false, 8, Field::Name, 2},
+        FlowCase{"RecycleBackToName", anRecycle, false, false, 4, Field::Name, 0},
+        FlowCase{"RecycleToExt", anRecycle, false, false, 5, Field::Ext, 0},
+        FlowCase{"ManualExtLocked", anManual, false, true, 2, Field::Name, 0},
+        FlowCase{"AutoNextExtLocked", anAutoNext, false, true, 2, Field::Name, 2},
+        FlowCase{"DblCheckExtLocked", anDblCheck, false, true, 1, Field::Name, 1},
+        FlowCase{"RecycleExtLocked", anRecycle, false, true, 1, Field::Name, 1},
+        FlowCase{"ManualNameLocked", anManual, true, false, 2, Field::Ext, 0},
+        FlowCase{"AutoNextNameLocked", anAutoNext, true, false, 2, Field::Ext, 2},
+        FlowCase{"DblCheckNameLocked", anDblCheck, true, false, 1, Field::Ext, 1},
+        FlowCase{"RecycleNameLocked", anRecycle, true, false, 2, Field::Ext, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EndCase {
@@ -138,7 +137,7 @@ TEST_F(KeyboardFlowTest, PrevAndNextAskAtTheEndsOfTheList)
 TEST_F(KeyboardFlowTest, OneEntryListAsksForBothButtonsAndReloadsIt)
 {
     Open({"only.txt"});
-    form->rgAutoNext->userSelect(DblCheck);
+    form->rgAutoNext->userSelect(anDblCheck);
     for (TBitBtn* button : {form->btnNext, form->btnPrev}) {
         for (TBoxButton answer : {TBoxButton::Yes, TBoxButton::No}) {
             SCOPED_TRACE(button->Caption() + (answer == TBoxButton::Yes ? " Yes" : " No"));
@@ -211,7 +210,7 @@ TEST_F(KeyboardFlowTest, AutoNextOnTheLastEntryAsksThenGoesToTheNameField)
 TEST_F(KeyboardFlowTest, DblCheckOnTheLastEntryAsksAtTheFourthEnter)
 {
     Open({"a.txt", "b.txt"});
-    form->rgAutoNext->userSelect(DblCheck);
+    form->rgAutoNext->userSelect(anDblCheck);
     Click(1);
     Focus(form->FileNameEdit);
     PressEnter();

@@ -22,7 +22,7 @@ void expectSelectionAgrees(const TEdit* edit, QLineEdit* line)
 
 struct ReentryCase {
     const char* name;
-    int mode; // rgAutoNext
+    TAutoNextMode mode;
     // Leaves the name field and comes back to it.
     std::function<void(KeyboardQtTest&)> reenter;
 };
@@ -53,28 +53,28 @@ TEST_P(ReentryTest, EndAndTypingAfterReenteringTheNameFieldAppendToTheName)
 INSTANTIATE_TEST_SUITE_P(
     Ways, ReentryTest,
     ::testing::Values(
-        ReentryCase{"ShiftTab", 1,
+        ReentryCase{"ShiftTab", anAutoNext,
                     [](KeyboardQtTest&) {
                         KeyboardQtTest::key(Qt::Key_Tab);
                         KeyboardQtTest::key(Qt::Key_Backtab, Qt::ShiftModifier);
                     }},
-        ReentryCase{"TabRoundTheWindow", 1,
+        ReentryCase{"TabRoundTheWindow", anAutoNext,
                     [](KeyboardQtTest&) {
                         KeyboardQtTest::tabTo(Form1->FileExtEdit);
                         KeyboardQtTest::tabTo(Form1->FileNameEdit);
                     }},
-        ReentryCase{"Click", 1,
+        ReentryCase{"Click", anAutoNext,
                     [](KeyboardQtTest&) {
                         KeyboardQtTest::key(Qt::Key_Tab);
                         QTest::mouseClick(KeyboardQtTest::widgetOf(Form1->FileNameEdit),
                                           Qt::LeftButton, {}, QPoint(4, 10));
                     }},
-        ReentryCase{"DblCheckSecondPass", 2,
+        ReentryCase{"DblCheckSecondPass", anDblCheck,
                     [](KeyboardQtTest&) {
                         KeyboardQtTest::key(Qt::Key_Return);
                         KeyboardQtTest::key(Qt::Key_Return);
                     }},
-        ReentryCase{"Recycle", 3,
+        ReentryCase{"Recycle", anRecycle,
                     [](KeyboardQtTest&) {
                         KeyboardQtTest::key(Qt::Key_Return);
                         KeyboardQtTest::key(Qt::Key_Return);
