@@ -106,10 +106,12 @@ void TForm1::layoutBrowser()
 void TForm1::DirectoryListBox1Change(TObject*)
 {
     Label3->SetCaption(IntToStr(FileListBox1->Count()));
+    // Each entry is measured with its indent, so the deepest one can be scrolled into full
+    // view too; then room for the folder picture beside the text.
     int widest = 0;
     for (int i = 0; i < DirectoryListBox1->Count(); ++i)
-        widest = std::max(widest, DirectoryListBox1->TextWidth(DirectoryListBox1->Item(i)));
-    // Room for the indent and the folder picture beside the text.
+        widest = std::max(widest, DirectoryListBox1->ItemIndent(i) +
+                                      DirectoryListBox1->TextWidth(DirectoryListBox1->Item(i)));
     DirectoryListBox1->SetHorizontalExtent(widest + 38);
 }
 

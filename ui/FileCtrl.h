@@ -214,6 +214,7 @@ private:
 
     bool ready() const;
     void enter(const std::string& folder);
+    void showPath(const std::string& dir, std::vector<std::string> subfolders);
     void passOn();
 
     std::string directory_;
@@ -263,6 +264,9 @@ private:
     friend class TDirectoryListBox;
     // The folder list shows a folder: show its drive and remember it there.
     void folderShown(const std::string& folder);
+    // The folder list could not read the folder it started in: its drive shows, and goes back
+    // to its root when it is picked.
+    void folderUnreadable(const std::string& folder);
 
     std::vector<TDrive> drives_;
     std::vector<std::string> folders_;

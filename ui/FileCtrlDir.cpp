@@ -53,14 +53,9 @@ std::vector<std::string> subfolders(EnteredFolder& folder)
 
 } // namespace
 
-void TDirectoryListBox::enter(const std::string& folder)
+// "/" and each folder down to dir, each one level deeper than the one before.
+void TDirectoryListBox::showPath(const std::string& dir, std::vector<std::string> subs)
 {
-    const std::string dir = AbsoluteFolder(folder);
-    std::vector<std::string> subs;
-    {
-        EnteredFolder entered(dir);
-        subs = subfolders(entered);
-    }
     std::vector<Entry> entries{{"/", "/", 0}};
     for (std::size_t start = 1; start < dir.size();) {
         std::size_t slash = dir.find('/', start);
@@ -79,6 +74,17 @@ void TDirectoryListBox::enter(const std::string& folder)
     entries_ = std::move(entries);
     currentIndex_ = highlight_ = current;
     changed(Aspect::Items);
+}
+
+void TDirectoryListBox::enter(const std::string& folder)
+{
+    const std::string dir = AbsoluteFolder(folder);
+    std::vector<std::string> subs;
+    {
+        EnteredFolder entered(dir);
+        subs = subfolders(entered);
+    }
+    showPath(dir, std::move(subs));
 }
 
 void TDirectoryListBox::passOn()
@@ -119,8 +125,14 @@ void TDirectoryListBox::FormFirstShown()
     try {
         enter(directory_);
     } catch (const Exception& e) {
+        // The folder the program started in cannot be read. The path down to it still shows,
+        // so a folder above can be opened, and its drive goes back to its root when picked;
+        // "Refresh" tries the folder again.
+        showPath(AbsoluteFolder(directory_), {});
         if (fileList_)
             fileList_->firstShown_ = true;
+        if (driveBox_)
+            driveBox_->folderUnreadable(directory_);
         ShowHandlerException(e);
         return;
     }

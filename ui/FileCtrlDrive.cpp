@@ -71,6 +71,13 @@ void TDriveComboBox::folderShown(const std::string& folder)
     changed(Aspect::ItemIndex);
 }
 
+void TDriveComboBox::folderUnreadable(const std::string& folder)
+{
+    folderShown(folder);
+    if (drive_ >= 0)
+        folders_[std::size_t(drive_)] = drives_[std::size_t(drive_)].MountPoint;
+}
+
 void TDriveComboBox::userSelect(int i)
 {
     if (!focusForUser())

@@ -141,8 +141,14 @@ TEST_F(BrowserTest, OpenedFolderIsListedCountedAndRenamedIn)
     EXPECT_EQ(form->Label3->Caption(), "2");
     EXPECT_EQ(changes, before + 1);
     EXPECT_EQ(Fields(), (Names{"", ""}));
-    // Room for the widest folder beside its indent and picture.
-    EXPECT_EQ(folders.HorizontalExtent(), folders.TextWidth(widest) + 38);
+    // Room for the widest folder beside its indent (one step deeper than "sub") and picture.
+    int widestAt = -1;
+    for (int i = 0; i < folders.Count(); ++i)
+        if (folders.Item(i) == widest)
+            widestAt = i;
+    ASSERT_GE(widestAt, 0);
+    EXPECT_EQ(folders.ItemIndent(widestAt), (folders.ItemLevel(sub) + 1) * TDirectoryListBox::IndentStep);
+    EXPECT_EQ(folders.HorizontalExtent(), folders.ItemIndent(widestAt) + folders.TextWidth(widest) + 38);
 
     Click(1);
     Retype(form->FileNameEdit, "second");

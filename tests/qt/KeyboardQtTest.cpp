@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include <QLabel>
+
 #include "MainWindowQtFixture.h"
 
 namespace {
@@ -211,6 +213,32 @@ TEST_F(KeyboardQtTest, EnterHeldOnTheGroupRunsFailureBoxNeverRunsItAgain)
     keyAt(button, QEvent::KeyPress, Qt::Key_Return, 3000);
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "apple1.txt", "berry.txt", "cherry.txt"}));
+}
+
+TEST_F(KeyboardQtTest, ALongNameInABoxWrapsWithinTheBox)
+{
+    const std::string stem(160, 'n');
+    folder.AddFile(stem + ".txt");
+    folder.AddFile(stem + "1.txt");
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    Form1->ClickRefresh(nullptr);
+    Form1->FileListBox1->SetSelected(3, true);
+    ASSERT_EQ(Form1->FileListBox1->Items()[3], stem + ".txt");
+    bool shown = false;
+    onEveryBox([&](QMessageBox* box) {
+        shown = true;
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics fm(label->font());
+        // The box wraps between words; no word is wider than the box.
+        for (const QString& line : label->text().split('\n'))
+            for (const QString& word : line.split(' '))
+                EXPECT_LE(fm.horizontalAdvance(word), label->width()) << word.toStdString();
+        EXPECT_TRUE(label->text().remove('\n').contains(QString::fromStdString(stem + ".txt -> " + stem + "1.txt")));
+        box->accept();
+    });
+    Form1->btnGroupRename->userClick();
+    EXPECT_TRUE(shown);
 }
 
 // Forty files: more than the file list shows at once.

@@ -1,6 +1,7 @@
 // The drive box, folder list, filter box and file list together: what each shows, the order in
 // which they pass a choice on and fire their change events.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -256,6 +257,64 @@ TEST_F(DriveLinkTest, FailedDriveChangeShowsThePickedDriveAndKeepsTheLists)
     EXPECT_EQ(form->folders->Directory(), dir / "a");
     EXPECT_EQ(form->files->Items(), (Names{"in-a.txt"}));
     EXPECT_EQ(cwd(), dir / "a");
+}
+
+// Permissions hold for root only while it acts as another user.
+class AsNobody {
+public:
+    AsNobody() : was_(geteuid())
+    {
+        if (was_ == 0 && seteuid(65534) != 0)
+            failed_ = true;
+    }
+    ~AsNobody()
+    {
+        if (was_ == 0 && !failed_ && seteuid(0) != 0)
+            ADD_FAILURE() << "cannot become root again";
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    uid_t was_;
+    bool failed_ = false;
+};
+
+TEST_F(FileCtrlLinkTest, StartInAFolderThatCanBeEnteredButNotListedThenTheListsWork)
+{
+    dir.AddFile("a/in-a.txt");
+    dir.AddFile("a/locked/hidden.txt");
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod((dir / "a/locked").c_str(), 0311), 0);
+    ASSERT_EQ(chdir((dir / "a/locked").c_str()), 0);
+    AsNobody nobody;
+    if (nobody.Failed())
+        GTEST_SKIP() << "cannot act as another user";
+    app.CreateForm(form);
+    form->drives->ReadDrives({{"/dev/sda1", "/", "ext4", ""}, {"/dev/null", dir / "a", "ext4", ""}});
+    const int driveA = DriveOf(form->drives->Drives(), dir / "a");
+    host.Expect("File access denied.");
+    form->Show();
+    // The path down to the folder shows, without subfolders; the file list is empty.
+    TDirectoryListBox* l = form->folders;
+    ASSERT_GE(l->Count(), 4);
+    EXPECT_EQ(l->Item(l->Count() - 1), "locked");
+    EXPECT_TRUE(l->ItemIsCurrent(l->Count() - 1));
+    EXPECT_EQ(form->files->Count(), 0);
+    EXPECT_EQ(form->drives->Drive(), driveA);
+    form->take();
+
+    // The same drive again goes to its root, which can be read.
+    form->drives->userSelect(driveA);
+    EXPECT_EQ(l->Directory(), dir / "a");
+    EXPECT_EQ(form->files->Items(), (std::vector<std::string>{"in-a.txt"}));
+    EXPECT_EQ(form->take(), "file 1;folder 1;drive 1;");
+    // And a folder picked in the list reads, failing again at the locked one.
+    host.Expect("File access denied.");
+    l->userOpen(indexOf(l, "locked"));
+    EXPECT_EQ(l->Directory(), dir / "a");
+    l->userOpen(0);
+    EXPECT_EQ(l->Directory(), "/");
+    EXPECT_EQ(host.PendingExpectations(), 0u);
 }
 
 TEST_F(DriveLinkTest, ProgramsChoiceOfDriveFiresNothing)

@@ -1,6 +1,9 @@
 #include "ui/qt/QtBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -46,6 +49,38 @@ QMessageBox::Icon boxIcon(TBoxIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The widest a line of a box's text grows before the box wraps it.
+constexpr int lineWidth = 360;
+
+// A box wraps its text between words. A long file name has no place to wrap, so it is broken
+// where it reaches the line's width instead of running out past the box's edge.
+QString breakLongWords(const QString& text, const QFontMetrics& fm)
+{
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        QStringList words = line.split(' ');
+        for (QString& word : words) {
+            if (fm.horizontalAdvance(word) <= lineWidth)
+                continue;
+            QString broken, piece;
+            QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, word);
+            int from = 0;
+            for (int to = chars.toNextBoundary(); to > 0; to = chars.toNextBoundary()) {
+                const QString ch = word.mid(from, to - from);
+                from = to;
+                if (!piece.isEmpty() && fm.horizontalAdvance(piece + ch) > lineWidth) {
+                    broken += piece + '\n';
+                    piece.clear();
+                }
+                piece += ch;
+            }
+            word = broken + piece;
+        }
+        line = words.join(' ');
+    }
+    return lines.join('\n');
+}
+
 } // namespace
 
 TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
@@ -54,7 +89,8 @@ TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
     mb.setIcon(boxIcon(box.icon));
     mb.setWindowTitle(qtext::toQt(box.title));
     // The system's texts end their lines the Windows way; a box shows one line break for it.
-    mb.setText(qtext::toQt(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString text = qtext::toQt(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    mb.setText(breakLongWords(text, QFontMetrics(mb.font())));
     mb.setTextFormat(Qt::PlainText);
     mb.setWindowModality(Qt::ApplicationModal);
     std::vector<std::pair<QAbstractButton*, TBoxButton>> buttons;

@@ -23,6 +23,8 @@ public:
         std::function<QIcon(int)> icon; // may be empty
         std::function<int()> current;
         std::function<void(int)> select;
+        // Whether picking the entry already chosen is a choice too (a drive is read again).
+        bool againToo = false;
     };
 
     QtChoicePeer(TControl& control, QWidget* parent, Source source)
@@ -68,8 +70,7 @@ protected:
 private:
     void chosen(int i)
     {
-        // Picking the entry that is already chosen changes nothing.
-        if (i != source_.current())
+        if (i != source_.current() || source_.againToo)
             source_.select(i);
         changed(Aspect::ItemIndex, -1);
     }
@@ -88,6 +89,7 @@ std::unique_ptr<QtPeer> makeDrivePeer(TDriveComboBox& box, QWidget* parent)
     s.icon = [&box](int i) { return qpictures::drive(box.Drives()[std::size_t(i)].Kind); };
     s.current = [&box] { return box.Drive(); };
     s.select = [&box](int i) { box.userSelect(i); };
+    s.againToo = true;
     return std::make_unique<QtChoicePeer>(box, parent, std::move(s));
 }
 
