@@ -69,7 +69,7 @@ void TForm1::btnGetFileDTClick(TObject* Sender)
     const int index = FileListBox1->ItemIndex();
     if (index == -1)
         return;
-    const std::string name = FileListBox1->Items()[std::size_t(index)];
+    const std::string name = FileListBox1->Item(index);
     const bool quiet = Sender == FileListBox1;
     HANDLE h = CreateFileA(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -111,7 +111,7 @@ void TForm1::btnTouchFileClick(TObject*)
     const int index = FileListBox1->ItemIndex();
     if (index == -1)
         return;
-    const std::string name = FileListBox1->Items()[std::size_t(index)];
+    const std::string name = FileListBox1->Item(index);
     HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {

@@ -368,7 +368,7 @@ void TForm1::btnGroupRenameClick(TObject*)
             continue;
         const std::string_view number = numbers.Of(counter);
         // The entry's text is the file's exact name on disk, and the move starts from it.
-        const std::string source = FileListBox1->Items()[std::size_t(i)];
+        const std::string source = FileListBox1->Item(i);
         const std::string newName = groupName(shape, source, number);
         const TEntryMove move =
             given.count(source) ? VanishedEntry(source) : MoveListedFile(source, newName);

@@ -14,6 +14,7 @@
 
 #include "platform/Drives.h"
 #include "ui/Forms.h"
+#include "ui/NameList.h"
 #include "ui/TypeAhead.h"
 
 class TDirectoryListBox;
@@ -47,9 +48,11 @@ public:
     // Reads the list again from its folder and mask.
     void Update();
 
-    const std::vector<std::string>& Items() const { return items_; }
+    // A copy of every entry (the list keeps them compactly, not as strings).
+    std::vector<std::string> Items() const { return items_.strings(); }
     int Count() const { return int(items_.size()); }
-    const std::string& Item(int i) const { return items_[std::size_t(i)]; }
+    std::string Item(int i) const { return std::string(items_[std::size_t(i)]); }
+    std::string_view ItemView(int i) const { return items_[std::size_t(i)]; }
     // Replaces entry i's text where it stands: no sorting, no event. With multiple selection the
     // entry ends up unselected; with single selection the current entry stays selected.
     void SetItem(int i, const std::string& text);
@@ -116,6 +119,10 @@ private:
     // The first reading, asked for by the form or by the linked folder list.
     void firstRead();
     void read(const std::string& folder);
+    // What the linked folder list gathered for this list in its own pass over a folder, for
+    // the reading of that folder that follows at once: one scan serves both lists.
+    void takeGathered(const std::string& folder, TNameList names);
+    void dropGathered();
     void rebuild();
     void resetSelection();
     void selectNone();
@@ -130,8 +137,11 @@ private:
 
     std::string directory_;
     std::string mask_ = "*.*";
-    std::vector<std::string> items_;
+    TNameList items_;
     std::vector<char> sel_;
+    std::string gatheredFolder_;
+    TNameList gathered_;
+    bool hasGathered_ = false;
     int selCount_ = 0;
     int itemIndex_ = -1;
     int anchor_ = -1;
@@ -213,7 +223,8 @@ private:
     };
 
     bool ready() const;
-    void enter(const std::string& folder);
+    void enter(const std::string& folder, bool forFileList);
+    bool fileListReads(const std::string& folder) const;
     void showPath(const std::string& dir, std::vector<std::string> subfolders);
     void passOn();
 

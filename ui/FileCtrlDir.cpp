@@ -1,5 +1,7 @@
 // The folder list: the path down to the current folder and its subfolders.
 
+#include <optional>
+
 #include "platform/Collation.h"
 #include <algorithm>
 
@@ -40,10 +42,13 @@ void TDirectoryListBox::SetFileList(TFileListBox* list)
 
 namespace {
 
-std::vector<std::string> subfolders(EnteredFolder& folder)
+// The subfolders, and in the same pass the files the linked file list is about to read.
+std::vector<std::string> subfolders(EnteredFolder& folder, filectrl::FileGather* files)
 {
     std::vector<std::string> names;
     folder.ForEach([&](const char* name, EnteredFolder::Kind kind) {
+        if (files)
+            files->Take(name, kind);
         if (name[0] != '.' && kind == EnteredFolder::Kind::Folder)
             names.emplace_back(name);
     });
@@ -76,23 +81,37 @@ void TDirectoryListBox::showPath(const std::string& dir, std::vector<std::string
     changed(Aspect::Items);
 }
 
-void TDirectoryListBox::enter(const std::string& folder)
+void TDirectoryListBox::enter(const std::string& folder, bool forFileList)
 {
     const std::string dir = AbsoluteFolder(folder);
     std::vector<std::string> subs;
+    std::optional<filectrl::FileGather> files;
+    if (forFileList && fileList_)
+        files.emplace(fileList_->Mask());
     {
         EnteredFolder entered(dir);
-        subs = subfolders(entered);
+        subs = subfolders(entered, files ? &*files : nullptr);
     }
     showPath(dir, std::move(subs));
+    if (files)
+        fileList_->takeGathered(dir, std::move(files->Names));
+}
+
+// Whether the linked file list reads the folder right after this list has entered it, so
+// that this list's pass over the folder can gather the files too.
+bool TDirectoryListBox::fileListReads(const std::string& folder) const
+{
+    return fileList_ && fileList_->ready() && fileList_->Directory() != AbsoluteFolder(folder);
 }
 
 void TDirectoryListBox::passOn()
 {
     if (driveBox_)
         driveBox_->folderShown(directory_);
-    if (fileList_)
+    if (fileList_) {
         fileList_->SetDirectory(directory_);
+        fileList_->dropGathered();
+    }
 }
 
 void TDirectoryListBox::SetDirectory(const std::string& folder)
@@ -102,7 +121,7 @@ void TDirectoryListBox::SetDirectory(const std::string& folder)
         passOn();
         return;
     }
-    enter(folder);
+    enter(folder, fileListReads(folder));
     passOn();
     deliver(OnChange, this);
 }
@@ -111,7 +130,7 @@ void TDirectoryListBox::Update()
 {
     if (!ready())
         return;
-    enter(directory_);
+    enter(directory_, false);
     passOn();
     deliver(OnChange, this);
 }
@@ -123,7 +142,7 @@ void TDirectoryListBox::FormFirstShown()
 {
     firstShown_ = true;
     try {
-        enter(directory_);
+        enter(directory_, fileList_ && !fileList_->firstShown_);
     } catch (const Exception& e) {
         // The folder the program started in cannot be read. The path down to it still shows,
         // so a folder above can be opened, and its drive goes back to its root when picked;
@@ -145,6 +164,7 @@ void TDirectoryListBox::FormFirstShown()
         } catch (const Exception& e) {
             ShowHandlerException(e);
         }
+        fileList_->dropGathered();
     }
     deliver(OnChange, this);
 }

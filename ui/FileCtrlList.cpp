@@ -74,54 +74,74 @@ void TFileListBox::Update()
         read(directory_);
 }
 
-namespace {
+namespace filectrl {
 
-// "*" and "*.*" take every name: the common mask costs no matching at all.
-bool matchesAll(const std::string& pattern)
+FileGather::FileGather(const std::string& mask)
 {
-    return pattern == "*" || pattern == "*.*";
+    for (const std::string& p : MaskPatterns(mask))
+        wildcards_.emplace_back(p);
+    Names.reserve(1024, 16 * 1024);
 }
 
-// The matching files of the current folder: one pass over the folder; a file that matches
-// two patterns is there twice.
-std::vector<std::string> matchingFiles(EnteredFolder& folder, const std::string& mask)
+void FileGather::Take(const char* name, EnteredFolder::Kind kind)
 {
-    const std::vector<std::string> patterns = MaskPatterns(mask);
-    std::vector<std::string> names;
-    if (patterns.empty())
-        return names;
-    std::vector<TWildcard> wildcards;
-    for (const std::string& p : patterns)
-        wildcards.emplace_back(p);
-    names.reserve(1024);
-    folder.ForEach([&](const char* name, EnteredFolder::Kind kind) {
-        if (name[0] == '.' || kind != EnteredFolder::Kind::File)
-            return;
-        std::string n(name);
-        std::size_t times = 0;
-        for (std::size_t k = 0; k < patterns.size(); ++k)
-            times += matchesAll(patterns[k]) || wildcards[k].Matches(n) ? 1 : 0;
-        for (; times > 1; --times)
-            names.push_back(n);
-        if (times == 1)
-            names.push_back(std::move(n));
-    });
-    return names;
+    if (name[0] == '.' || kind != EnteredFolder::Kind::File || wildcards_.empty())
+        return;
+    const std::string_view n(name);
+    bool copied = false;
+    for (const TWildcard& w : wildcards_) {
+        if (!w.MatchesAll()) {
+            if (!copied)
+                scratch_.assign(n);
+            copied = true;
+            if (!w.Matches(scratch_))
+                continue;
+        }
+        Names.push_back(n);
+    }
 }
 
-} // namespace
+} // namespace filectrl
+
+void TFileListBox::takeGathered(const std::string& folder, TNameList names)
+{
+    gatheredFolder_ = folder;
+    gathered_ = std::move(names);
+    hasGathered_ = true;
+}
+
+void TFileListBox::dropGathered()
+{
+    if (!hasGathered_)
+        return;
+    hasGathered_ = false;
+    gathered_.clear();
+}
 
 void TFileListBox::read(const std::string& folder)
 {
-    std::vector<std::string> names;
-    {
+    TNameList found;
+    if (hasGathered_ && gatheredFolder_ == folder) {
+        // The folder list has just entered this folder and walked it for both lists.
+        found = std::move(gathered_);
+    } else {
         EnteredFolder entered(folder);
-        names = matchingFiles(entered, mask_);
+        // The old entries go before the new ones come, so the two lists are never held at once.
+        items_.clear();
+        filectrl::FileGather gather(mask_);
+        entered.ForEach([&](const char* name, EnteredFolder::Kind kind) { gather.Take(name, kind); });
+        found = std::move(gather.Names);
     }
-    SortNames(names);
+    dropGathered();
+    items_.clear();
+    {
+        const std::vector<std::uint32_t> order = UserNameOrder().Order(found.views());
+        items_ = found.reordered(order);
+    }
+    found.clear();
     directory_ = folder;
-    items_ = std::move(names);
     resetSelection();
+    filectrl::ReleaseFreedMemory();
     changed(Aspect::Items);
     deliver(OnChange, this);
 }
@@ -164,7 +184,7 @@ void TFileListBox::SetItem(int i, const std::string& text)
 {
     if (i < 0 || i >= Count())
         return;
-    items_[std::size_t(i)] = text;
+    items_.set(std::size_t(i), text);
     if (multiSelect_ && sel_[std::size_t(i)]) {
         sel_[std::size_t(i)] = 0;
         --selCount_;
@@ -228,7 +248,7 @@ std::string TFileListBox::FileName() const
 {
     if (!Selected(itemIndex_))
         return {};
-    return JoinPath(directory_, items_[std::size_t(itemIndex_)]);
+    return JoinPath(directory_, Item(itemIndex_));
 }
 
 void TFileListBox::SetTopIndex(int i)

@@ -1,5 +1,9 @@
 #include "ui/FileCtrlNames.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ui/Forms.h"
 
 namespace filectrl {
@@ -10,6 +14,13 @@ bool ReadsNow(const TControl& list, bool firstShown)
         return true;
     const TForm* form = list.GetParentForm();
     return !form || form->Showing();
+}
+
+void ReleaseFreedMemory()
+{
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 } // namespace filectrl

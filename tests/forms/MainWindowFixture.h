@@ -49,7 +49,7 @@ protected:
     }
 
     TFileListBox& List() const { return *form->FileListBox1; }
-    const Names& Entries() const { return form->FileListBox1->Items(); }
+    Names Entries() const { return form->FileListBox1->Items(); }
     Names OnDisk() const { return dir.Names(); }
     std::vector<int> SelectedEntries() const
     {

@@ -166,6 +166,33 @@ TEST_F(FileCtrlLinkTest, OpeningAFolderReadsTheFileListBeforeTheFolderListsChang
     EXPECT_EQ(form->files->Directory(), "/");
 }
 
+// The folder list's pass over a folder also serves the file list's reading of it: the mask
+// and its doubles hold there too, and a later reading looks at the folder anew.
+TEST_F(FileCtrlLinkTest, OpenedFolderListsItsFilesByTheMaskAndLaterReadingsLookAgain)
+{
+    show();
+    form->files->SetMask("*.txt;z*");
+    form->take();
+    TDirectoryListBox* l = form->folders;
+    l->userOpen(indexOf(l, "Sub2"));
+    EXPECT_EQ(form->take(), "file 3;folder 3;");
+    EXPECT_EQ(form->files->Items(), (Names{"y.txt", "z.txt", "z.txt"}));
+
+    dir.AddFile("Sub2/w.txt");
+    l->Update();
+    EXPECT_EQ(form->files->Items(), (Names{"y.txt", "z.txt", "z.txt"}));
+    form->files->Update();
+    EXPECT_EQ(form->files->Items(), (Names{"w.txt", "y.txt", "z.txt", "z.txt"}));
+
+    // Opening the folder the file list shows already does not read it again.
+    dir.AddFile("Sub2/v.txt");
+    form->take();
+    l->userOpen(indexOf(l, "Sub2"));
+    EXPECT_EQ(form->take(), "folder 4;");
+    form->files->Update();
+    EXPECT_EQ(form->files->Count(), 5);
+}
+
 TEST_F(FileCtrlLinkTest, FolderThatVanishedIsRefusedAndTheListsKeepWhatTheyHad)
 {
     show();

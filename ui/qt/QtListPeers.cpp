@@ -271,7 +271,7 @@ public:
     QtFileListPeer(TFileListBox& list, QWidget* parent) : QtRowsPeer(list, parent), list_(list)
     {
         model_->count = [this] { return list_.Count(); };
-        model_->text = [this](int i) { return qtext::toQt(list_.Items()[std::size_t(i)]); };
+        model_->text = [this](int i) { return qtext::toQt(list_.Item(i)); };
         model_->rowSize = [this] { return QSize(1, list_.ItemHeight()); };
         // The list and the view count the same rows, so the list's moves keep the current
         // entry wholly in sight.

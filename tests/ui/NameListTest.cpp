@@ -1,0 +1,81 @@
+// The compact store of a long list's entries: names keep their exact bytes through appends,
+// replacements of every length, the packing that follows many of them, and reordering.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/NameList.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TNameList listOf(const Names& names)
+{
+    TNameList l;
+    for (const std::string& n : names)
+        l.push_back(n);
+    return l;
+}
+
+TEST(NameList, KeepsEachNamesBytes)
+{
+    const Names names{"a.txt", "", std::string("n\0ul", 4), "caf\xe9", std::string(255, 'x')};
+    const TNameList l = listOf(names);
+    ASSERT_EQ(l.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(std::string(l[i]), names[i]) << i;
+    EXPECT_EQ(l.strings(), names);
+}
+
+TEST(NameList, ReplacedEntriesKeepTheirPlaceAtAnyLength)
+{
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    for (const Case& c : {Case{"shorter", "b"}, Case{"same length", "bbb"},
+                          Case{"longer", "a much longer name.txt"}, Case{"empty", ""}}) {
+        TNameList l = listOf({"one", "bbb", "three"});
+        l.set(1, c.name);
+        EXPECT_EQ(l.strings(), (Names{"one", c.name, "three"})) << c.what;
+    }
+}
+
+TEST(NameList, ReplacingFromItsOwnBytesIsSafe)
+{
+    TNameList l = listOf({"first-name", "x"});
+    l.set(1, l[0]);
+    l.set(0, l[1].substr(0, 5));
+    EXPECT_EQ(l.strings(), (Names{"first", "first-name"}));
+}
+
+TEST(NameList, ManyReplacementsStayCorrectThroughPacking)
+{
+    Names expected;
+    TNameList l;
+    for (int i = 0; i < 2000; ++i) {
+        expected.push_back("file-" + std::to_string(i) + ".txt");
+        l.push_back(expected.back());
+    }
+    for (int round = 0; round < 5; ++round)
+        for (int i = 0; i < 2000; ++i) {
+            expected[std::size_t(i)] = "renamed-" + std::to_string(round) + "-" + std::to_string(i);
+            l.set(std::size_t(i), expected[std::size_t(i)]);
+        }
+    EXPECT_EQ(l.strings(), expected);
+}
+
+TEST(NameList, ReorderedAndCleared)
+{
+    TNameList l = listOf({"c", "a", "b"});
+    EXPECT_EQ(l.reordered({1, 2, 0}).strings(), (Names{"a", "b", "c"}));
+    l.clear();
+    EXPECT_TRUE(l.empty());
+    l.push_back("again");
+    EXPECT_EQ(l.strings(), (Names{"again"}));
+}
+
+} // namespace
