@@ -39,6 +39,7 @@ private:
         const char* t0 = std::getenv("QUORVIX_BENCH_T0");
         const double paintMs = t0 ? nowMs() - std::atof(t0) : -1;
         const long rss = residentKb();
+        const long anon = residentKb("RssAnon:"), file = residentKb("RssFile:");
         long rss10 = rss, rss20 = rss;
         if (switchPage_ && !std::getenv("QUORVIX_BENCH_NO_SWITCHES")) {
             for (int i = 0; i < 10; ++i)
@@ -48,8 +49,8 @@ private:
                 switchOnce();
             rss20 = residentKb();
         }
-        std::printf("paint_ms=%.3f rss_kb=%ld rss10_kb=%ld rss20_kb=%ld\n", paintMs, rss, rss10,
-                    rss20);
+        std::printf("paint_ms=%.3f rss_kb=%ld rss10_kb=%ld rss20_kb=%ld anon_kb=%ld file_kb=%ld\n",
+                    paintMs, rss, rss10, rss20, anon, file);
         std::fflush(stdout);
         ::_exit(0);
     }

@@ -23,8 +23,9 @@ inline double nowMs()
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The process's resident memory in KiB.
-inline long residentKb()
+// The process's resident memory in KiB: all of it ("VmRSS:"), or a part ("RssAnon:" is
+// what the program allocated, "RssFile:" the pages of its files and libraries).
+inline long residentKb(const char* field = "VmRSS:")
 {
     FILE* f = std::fopen("/proc/self/status", "r");
     if (!f)
@@ -32,8 +33,8 @@ inline long residentKb()
     char line[256];
     long kb = -1;
     while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmRSS:", 6) == 0)
-            kb = std::strtol(line + 6, nullptr, 10);
+        if (std::strncmp(line, field, std::strlen(field)) == 0)
+            kb = std::strtol(line + std::strlen(field), nullptr, 10);
     std::fclose(f);
     return kb;
 }

@@ -5,7 +5,8 @@
 //                                 in the file list's own order
 //   bench_read list FOLDER REPS   the file list reads the folder (mask "*.*")
 //
-// Prints "cold_ms=... warm_ms=... count=...".
+// Prints "cold_ms=... warm_ms=... count=... anon_kb=... start_anon_kb=...": the times, and the
+// memory the process allocated at the end and before the first reading.
 
 #include <dirent.h>
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     TApplication app;
     Application = &app;
     TFileListBox list(nullptr);
+    const long startAnon = bench::residentKb("RssAnon:");
     std::vector<double> warm;
     double cold = 0;
     std::size_t count = 0;
@@ -76,7 +78,8 @@ int main(int argc, char** argv)
         else
             warm.push_back(ms);
     }
-    std::printf("cold_ms=%.3f warm_ms=%.3f count=%zu\n", cold, median(warm), count);
+    std::printf("cold_ms=%.3f warm_ms=%.3f count=%zu anon_kb=%ld start_anon_kb=%ld\n", cold,
+                median(warm), count, bench::residentKb("RssAnon:"), startAnon);
     Application = nullptr;
     return 0;
 }
