@@ -415,7 +415,7 @@ void TFileListBox::userTypeChar(const std::string& ch, unsigned long at)
     if (ch.size() == 1 && !userKey(ch[0]))
         return;
     try {
-        const int to = typeAhead_.Find([this](int i) -> const std::string& { return Item(i); },
+        const int to = typeAhead_.Find([this](int i) { return Item(i); },
                                        Count(), itemIndex_, ch, at);
         userMoveTo(to, false, false);
     } catch (const Exception& e) {

@@ -38,7 +38,7 @@ bool oneLetterRepeated(const std::string& s, std::size_t letter)
 
 } // namespace
 
-int TTypeAhead::Find(const std::function<const std::string&(int)>& item, int count, int current,
+int TTypeAhead::Find(const std::function<std::string(int)>& item, int count, int current,
                      const std::string& ch, unsigned long at)
 {
     const std::string letter = AnsiLowerCase(ch);

@@ -9,7 +9,7 @@
 class TTypeAhead {
 public:
     // A character typed at a time in milliseconds: the entry to make current, or -1 for none.
-    int Find(const std::function<const std::string&(int)>& item, int count, int current,
+    int Find(const std::function<std::string(int)>& item, int count, int current,
              const std::string& ch, unsigned long at);
 
 private:
