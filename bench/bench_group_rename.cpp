@@ -40,9 +40,19 @@ public:
             oldCwd_ = cwd;
         if (chdir(path_.c_str()) != 0)
             throw std::runtime_error("chdir failed");
+        // The group run records itself in a rename journal of its own, not the user's.
+        setenv("XDG_STATE_HOME", (path_ + ".state").c_str(), 1);
     }
     ~ScratchFolder()
     {
+        const std::string journal = path_ + ".state/quorvix";
+        if (DIR* d = opendir(journal.c_str())) {
+            while (dirent* e = readdir(d))
+                unlink((journal + "/" + e->d_name).c_str());
+            closedir(d);
+        }
+        rmdir(journal.c_str());
+        rmdir((path_ + ".state").c_str());
         if (DIR* d = opendir(path_.c_str())) {
             while (dirent* e = readdir(d))
                 if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)

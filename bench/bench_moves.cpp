@@ -116,6 +116,10 @@ int main(int argc, char** argv)
     }
     const std::string what = argv[1];
     const Names n = namesOfRun(std::atoi(argv[3]));
+    // The group run records itself in the rename journal: one beside the folder, never the
+    // user's own.
+    if (!std::getenv("XDG_STATE_HOME"))
+        setenv("XDG_STATE_HOME", (std::string(argv[2]) + ".state").c_str(), 1);
     if (!enter(argv[2]))
         return 1;
     if (what == "check")

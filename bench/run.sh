@@ -38,6 +38,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The group run records itself in a rename journal of its own, on the same tmpfs.
+export XDG_STATE_HOME=$work/state
 pin() { taskset -c "$cpus" "$@"; }
 
 # Samples: one file per measure, one value per line.

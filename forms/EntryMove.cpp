@@ -13,19 +13,21 @@ const std::string hidesTheFile = "A name that starts with \".\" hides the file.\
 TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
 {
     if (!newName.empty() && newName.front() == '.')
-        return TEntryMove{false, source, hidesTheFile, ""};
+        return TEntryMove{false, ERROR_INVALID_NAME, source, hidesTheFile, ""};
     const TMoveResult result = MoveEntry(source, newName);
     if (result.Moved())
-        return TEntryMove{true, result.NameOnDisk, "", ""};
+        return TEntryMove{true, 0, result.NameOnDisk, "", ""};
     std::string whereabouts;
     if (result.LeftAtTemporary)
         whereabouts = " (the file is now named " + result.NameOnDisk + ")";
     else if (result.BothNames)
         whereabouts = " (the file now has both names)";
-    return TEntryMove{false, result.NameOnDisk, SystemErrorText(result.Error), whereabouts};
+    return TEntryMove{false, result.Error, result.NameOnDisk, SystemErrorText(result.Error),
+                      whereabouts};
 }
 
 TEntryMove VanishedEntry(const std::string& source)
 {
-    return TEntryMove{false, source, SystemErrorText(ERROR_FILE_NOT_FOUND), ""};
+    return TEntryMove{false, ERROR_FILE_NOT_FOUND, source, SystemErrorText(ERROR_FILE_NOT_FOUND),
+                      ""};
 }

@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "platform/Win32Types.h"
+
 struct TEntryMove {
     bool Moved = false;
+    // The reason of a failure as a system error code.
+    DWORD Error = 0;
     // What the entry shows afterwards: the name the file has now on disk.
     std::string NameOnDisk;
     // Why the move failed: the system's text with its line break, or the program's own.

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "journal/Journal.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
@@ -52,6 +54,7 @@ public:
     TFileListBox* FileListBox1;
     TPopupMenu* PopupMenu1;
     TMenuItem* Delete1;
+    TMenuItem* UndoLastRename1; // "&Undo Last Rename"
     TButton* Button9;
     TLabel* Label22;
     TEdit* Edit1;
@@ -142,6 +145,10 @@ public:
     void HeaderControl1SectionTrack(TObject* Sender, THeaderSection* Section, int Width,
                                     TSectionTrackState State);
 
+    // Undo handlers: the file list's pop-up entry.
+    void PopupMenu1Popup(TObject* Sender);
+    void mnuUndoLastRenameClick(TObject* Sender);
+
     // Single-file rename handlers.
     void FileListBox1Change(TObject* Sender);
     void FileNameExtEditExit(TObject* Sender);
@@ -191,6 +198,11 @@ private:
 
     // Whether the last rename reached the disk; the keyboard flow stops after a failed one.
     bool renameFile();
+
+    // Records a run of moves in the folder shown before its first move. A journal that
+    // cannot be written says so once per session; the renames go on without it.
+    bool openJournalRun(TJournalRun& run, const std::vector<TPlannedMove>& moves);
+    bool journalFailureTold = false;
     // The keyboard flow goes on in field.
     void enterField(TEdit* field);
 

@@ -44,6 +44,13 @@ void TForm1::layoutBrowser()
     Delete1->SetCaption("&Delete");
     Delete1->SetEnabled(false);
     PopupMenu1->Items().Add(Delete1);
+    UndoLastRename1 = new TMenuItem(this);
+    UndoLastRename1->Name = "UndoLastRename1";
+    UndoLastRename1->SetCaption("&Undo Last Rename");
+    UndoLastRename1->SetEnabled(false);
+    UndoLastRename1->OnClick = handler(this, &TForm1::mnuUndoLastRenameClick);
+    PopupMenu1->Items().Add(UndoLastRename1);
+    PopupMenu1->OnPopup = handler(this, &TForm1::PopupMenu1Popup);
     FileListBox1->PopupMenu = PopupMenu1;
 
     DirectoryListBox1 = new TDirectoryListBox(this);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "forms/EntryMove.h"
+#include "forms/FailedMoves.h"
 #include "forms/Look.h"
 #include "forms/quorv1.h"
+#include "platform/NameResolve.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "ui/Dialogs.h"
@@ -231,7 +233,6 @@ void TForm1::cbChgGroupExtClick(TObject*)
 namespace {
 
 constexpr std::size_t maxPart = 255;
-constexpr std::size_t maxListedFailures = 10;
 
 // What every name of one run is built from, read from the page when the run starts.
 struct TGroupShape {
@@ -299,33 +300,6 @@ std::string withoutLineBreak(std::string text)
     return text;
 }
 
-// The moves the file system refused, told to the user in one box after the run: the first
-// few by name, the rest as a count, so a large run cannot make the box endless.
-class TFailedMoves {
-public:
-    void Add(const std::string& oldName, const std::string& newName, const TEntryMove& move)
-    {
-        ++count_;
-        if (lines_.size() < maxListedFailures)
-            lines_.push_back(oldName + " -> " + newName + ": " + withoutLineBreak(move.Reason) +
-                             move.Whereabouts);
-    }
-    bool Empty() const { return count_ == 0; }
-    std::string Message() const
-    {
-        std::string text = "Some files could not be renamed:";
-        for (const std::string& line : lines_)
-            text += "\n" + line;
-        if (count_ > lines_.size())
-            text += "\n... and " + std::to_string(count_ - lines_.size()) + " more";
-        return text;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t count_ = 0;
-};
-
 } // namespace
 
 void TForm1::btnGroupRenameClick(TObject*)
@@ -359,19 +333,38 @@ void TForm1::btnGroupRenameClick(TObject*)
         .newExt = cbChgGroupExt->Checked() ? newExtension(sChgGroupExt->Text()) : std::string(),
     };
 
-    TFailedMoves failures;
-    // The names this run has given. A later entry of such a name stands for a file that
-    // vanished before the run: the file there now is one this run has just moved, and stays.
-    std::unordered_set<std::string> given;
+    // The whole run is planned first, so that the journal holds it before the first move.
+    struct TGroupMove {
+        int index;
+        std::string newName; // as built; the plan holds the name it takes on disk
+    };
+    std::vector<TGroupMove> run;
+    std::vector<TPlannedMove> plan;
     for (int i = 0; i < FileListBox1->Count(); ++i) {
         if (!FileListBox1->Selected(i))
             continue;
         const std::string_view number = numbers.Of(counter);
         // The entry's text is the file's exact name on disk, and the move starts from it.
-        const std::string source = FileListBox1->Item(i);
-        const std::string newName = groupName(shape, source, number);
+        std::string source = FileListBox1->Item(i);
+        std::string newName = groupName(shape, source, number);
+        plan.push_back({std::move(source), NewEntryName(newName)});
+        run.push_back({i, std::move(newName)});
+        ++counter;
+    }
+
+    TJournalRun journal;
+    openJournalRun(journal, plan);
+    TFailedMoves failures("Some files could not be renamed:");
+    // The names this run has given. A later entry of such a name stands for a file that
+    // vanished before the run: the file there now is one this run has just moved, and stays.
+    std::unordered_set<std::string> given;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        const int i = run[k].index;
+        const std::string& source = plan[k].OldName;
+        const std::string& newName = run[k].newName;
         const TEntryMove move =
             given.count(source) ? VanishedEntry(source) : MoveListedFile(source, newName);
+        journal.Moved(k, move.Error);
         if (move.Moved) {
             given.insert(move.NameOnDisk);
             FileListBox1->SetItem(i, move.NameOnDisk);
@@ -383,10 +376,10 @@ void TForm1::btnGroupRenameClick(TObject*)
                 FileListBox1->SetItem(i, move.NameOnDisk);
                 FileListBox1->SetSelected(i, true);
             }
-            failures.Add(source, newName, move);
+            failures.Add(source, newName, withoutLineBreak(move.Reason) + move.Whereabouts);
         }
-        ++counter;
     }
+    journal.Close();
     if (!failures.Empty())
         ShowMessage(failures.Message());
 }

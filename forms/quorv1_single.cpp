@@ -2,6 +2,7 @@
 
 #include "forms/EntryMove.h"
 #include "forms/quorv1.h"
+#include "platform/NameResolve.h"
 #include "platform/Text.h"
 #include "ui/Dialogs.h"
 
@@ -152,7 +153,11 @@ bool TForm1::renameFile()
     if (newName == sOriFileName + "." + sOriFileExt)
         return true;
     const std::string source = sOriDiskName;
+    TJournalRun journal;
+    openJournalRun(journal, {{source, NewEntryName(newName)}});
     const TEntryMove move = MoveListedFile(source, newName);
+    journal.Moved(0, move.Error);
+    journal.Close();
     // The entry always names the file as it now stands on disk, also after a failure that
     // left it at a temporary name.
     sOriDiskName = move.NameOnDisk;

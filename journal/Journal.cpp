@@ -127,8 +127,7 @@ std::string NewRunId(std::uint64_t timeNs)
     return id;
 }
 
-bool ReadRun(const std::string& journalFolder, const std::string& id, TRunFile& run,
-             bool headOnly)
+bool ReadRun(const std::string& journalFolder, const std::string& id, TRunFile& run, bool headOnly)
 {
     const std::string path = journalFolder + "/" + id + runSuffix;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -158,8 +157,7 @@ std::optional<TFileIdentity> IdentityAt(int dirFd, const std::string& name)
     id.Device = std::uint64_t(makedev(st.stx_dev_major, st.stx_dev_minor));
     id.Inode = st.stx_ino;
     if (st.stx_mask & STATX_BTIME)
-        id.BirthNs =
-            std::uint64_t(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec;
+        id.BirthNs = std::uint64_t(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec;
     return id;
 }
 

@@ -2,18 +2,24 @@
 // follow without a flush of their own. A run cut off before telling them loses nothing the
 // undo needs, since it checks on disk which moves took place.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "journal/Journal.h"
+#include "journal/NameTable.h"
 #include "journal/Store.h"
 #include "platform/LastError.h"
 
@@ -23,33 +29,106 @@ namespace {
 // leaves most of them behind while a short one costs one write at its end.
 constexpr std::size_t outcomeBatch = 64 * 1024;
 
-// Which file each planned move will move. Most moves start from a name that is on disk now;
-// a move from a name that an earlier move of the run gives or takes moves what that move
-// left there, so the plan follows the run's own moves as if each took place. Where a move of
-// the run fails, that guess may be wrong for the moves after it: those are the unsure ones,
-// whose outcome says which file they moved.
+// Folders whose content does not outlive the machine: after a power loss there is nothing
+// left to undo, so their runs need no flush to disk (what is written survives the program
+// being killed).
+bool vanishesWithPower(long fsType)
+{
+    return fsType == 0x01021994 /* tmpfs */ || fsType == 0x858458f6 /* ramfs */;
+}
+
+// File systems whose folder listing gives the inode numbers that stat gives.
+bool listsTrueInodes(long fsType)
+{
+    switch (fsType) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x01021994: // tmpfs
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0xF2F52010: // f2fs
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The inode number of every name in a folder, read in one pass over the folder: for a run
+// that moves much of a folder, far cheaper than asking for each file on its own.
+class TFolderIndex {
+public:
+    explicit TFolderIndex(std::size_t expected) : table_(expected) {}
+
+    bool Read(int dirFd)
+    {
+        const int fd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        constexpr std::size_t chunk = 256 * 1024;
+        for (;;) {
+            auto& buffer = chunks_.emplace_back(new char[chunk]);
+            const ssize_t n = getdents64(fd, buffer.get(), chunk);
+            if (n <= 0) {
+                close(fd);
+                return n == 0;
+            }
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
+                table_.Insert(e->d_name, e->d_ino);
+                at += e->d_reclen;
+            }
+        }
+    }
+
+    const std::uint64_t* Find(std::string_view name) const { return table_.Find(name); }
+
+private:
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    TNameTable table_;
+};
+
+// Whether a move starts from a name that an earlier move of the run gives or takes. In a
+// group run no move does: each starts from a listed entry, and a move onto a name not yet
+// moved away is refused.
+bool movesChain(const std::vector<TPlannedMove>& moves)
+{
+    TNameTable seen(2 * moves.size());
+    for (const TPlannedMove& m : moves) {
+        if (seen.Find(m.OldName))
+            return true;
+        seen.Insert(m.OldName, 0);
+        seen.Insert(m.NewName, 0);
+    }
+    return false;
+}
+
+// Which file each planned move of a chaining run will move. A move from a name that an earlier
+// move gives or takes moves what that move left there, so the plan follows the run's own
+// moves as if each took place. Where a move of the run fails, that guess may be wrong for the
+// moves after it: those are the unsure ones, whose outcome says which file they moved.
 class TPlanModel {
 public:
-    TPlanModel(int dirFd, std::size_t moves) : dirFd_(dirFd) { names_.reserve(2 * moves); }
+    explicit TPlanModel(std::function<std::optional<TFileIdentity>(const std::string&)> onDisk)
+        : onDisk_(std::move(onDisk))
+    {
+    }
 
     // The file the move will move, and whether an earlier move put it there.
-    std::pair<TFileIdentity, bool> Move(const TPlannedMove& move)
+    std::pair<std::optional<TFileIdentity>, bool> Move(const TPlannedMove& move)
     {
         const auto known = names_.find(move.OldName);
         const bool made = known != names_.end();
-        const std::optional<TFileIdentity> file =
-            made ? known->second : IdentityAt(dirFd_, move.OldName);
+        const std::optional<TFileIdentity> file = made ? known->second : onDisk_(move.OldName);
         const auto target = names_.find(move.NewName);
         const bool targetFree = target == names_.end() || !target->second;
         if (file && targetFree && move.NewName != move.OldName) {
             names_[move.NewName] = file;
             names_[move.OldName] = std::nullopt;
         }
-        return {file.value_or(TFileIdentity{}), made};
+        return {file, made};
     }
 
 private:
-    int dirFd_;
+    std::function<std::optional<TFileIdentity>(const std::string&)> onDisk_;
     std::unordered_map<std::string_view, std::optional<TFileIdentity>> names_;
 };
 
@@ -87,17 +166,44 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
 
     // The identities tell the undo whether the file at a new name is still the one renamed.
     dirFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct statfs fs {};
+    struct stat dirStat {};
+    const bool known = dirFd_ >= 0 && fstatfs(dirFd_, &fs) == 0 && fstat(dirFd_, &dirStat) == 0;
+    const bool flush = !known || !vanishesWithPower(long(fs.f_type));
+    // The listing tells no birth time: the inode numbers alone name the files.
+    TFolderIndex index(moves.size());
+    const bool indexed = known && moves.size() >= 128 && listsTrueInodes(long(fs.f_type)) &&
+                         std::uint64_t(dirStat.st_size) <= 64 * moves.size() && index.Read(dirFd_);
+    auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
+        if (!indexed)
+            return IdentityAt(dirFd_, name);
+        const std::uint64_t* inode = index.Find(name);
+        if (!inode)
+            return std::nullopt;
+        return TFileIdentity{std::uint64_t(dirStat.st_dev), *inode, 0};
+    };
+
     std::string plan;
+    plan.reserve(64 + moves.size() * 96);
     AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
-    TPlanModel model(dirFd_, moves.size());
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const auto [file, made] = model.Move(moves[i]);
-        if (made || !file.Known())
-            unsure_[i] = moves[i].NewName;
-        AppendMove(plan, i, file, moves[i].OldName, moves[i].NewName);
+    if (!movesChain(moves)) {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const std::optional<TFileIdentity> file = onDisk(moves[i].OldName);
+            if (!file)
+                unsure_[i] = moves[i].NewName;
+            AppendMove(plan, i, file.value_or(TFileIdentity{}), moves[i].OldName, moves[i].NewName);
+        }
+    } else {
+        TPlanModel model(onDisk);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const auto [file, made] = model.Move(moves[i]);
+            if (made || !file)
+                unsure_[i] = moves[i].NewName;
+            AppendMove(plan, i, file.value_or(TFileIdentity{}), moves[i].OldName, moves[i].NewName);
+        }
     }
 
-    if (!AppendAll(fd, plan) || fsync(fd) != 0) {
+    if (!AppendAll(fd, plan) || (flush && fsync(fd) != 0)) {
         error_ = ErrorCodeFromErrno(errno);
         unlink(path.c_str());
         close(fd);
@@ -135,8 +241,7 @@ void TJournalRun::flush()
 void TJournalRun::Close()
 {
     if (fd_ >= 0) {
-        AppendEnd(pending_, timeNs_, std::uint32_t(getpid()), planned_, folder_, moved_,
-                  failed_);
+        AppendEnd(pending_, timeNs_, std::uint32_t(getpid()), planned_, folder_, moved_, failed_);
         flush();
         close(fd_);
         fd_ = -1;

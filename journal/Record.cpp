@@ -66,8 +66,8 @@ std::uint32_t Crc32c(std::string_view data, std::uint32_t crc)
     while (n >= 8) {
         std::uint32_t lo = crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
                                   std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^
-              t[4][lo >> 24] ^ t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+        crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
+              t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
         p += 8;
         n -= 8;
     }
@@ -76,33 +76,42 @@ std::uint32_t Crc32c(std::string_view data, std::uint32_t crc)
     return ~crc;
 }
 
+TRecordWriter::TRecordWriter(std::string& out, TRecordType type) : out_(out), start_(out.size())
+{
+    out_.append(mark, 4);
+    out_.append(8, '\0'); // length and checksum, once the payload is there
+    out_.push_back(char(type));
+}
+
 TRecordWriter& TRecordWriter::U32(std::uint32_t v)
 {
-    putU32(payload_, v);
+    putU32(out_, v);
     return *this;
 }
 
 TRecordWriter& TRecordWriter::U64(std::uint64_t v)
 {
-    putU32(payload_, std::uint32_t(v));
-    putU32(payload_, std::uint32_t(v >> 32));
+    putU32(out_, std::uint32_t(v));
+    putU32(out_, std::uint32_t(v >> 32));
     return *this;
 }
 
 TRecordWriter& TRecordWriter::Bytes(std::string_view s)
 {
-    putU32(payload_, std::uint32_t(s.size()));
-    payload_.append(s);
+    putU32(out_, std::uint32_t(s.size()));
+    out_.append(s);
     return *this;
 }
 
-void TRecordWriter::AppendTo(std::string& out) const
+void TRecordWriter::Finish()
 {
-    const auto length = std::uint32_t(payload_.size());
-    out.append(mark, 4);
-    putU32(out, length);
-    putU32(out, frameCrc(length, payload_));
-    out.append(payload_);
+    const std::size_t payloadAt = start_ + headerSize;
+    const auto length = std::uint32_t(out_.size() - payloadAt);
+    const std::uint32_t crc = frameCrc(length, std::string_view(out_).substr(payloadAt, length));
+    for (int i = 0; i < 4; ++i) {
+        out_[start_ + 4 + i] = char((length >> (8 * i)) & 0xFF);
+        out_[start_ + 8 + i] = char((crc >> (8 * i)) & 0xFF);
+    }
 }
 
 bool TRecordReader::take(std::size_t n, std::string_view& out)

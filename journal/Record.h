@@ -21,18 +21,19 @@ enum class TRecordType : std::uint8_t {
     Undone = 5,  // the run was undone: time, moves back, moves refused
 };
 
-// Builds one record's payload field by field.
+// Appends one record to out field by field; Finish frames it.
 class TRecordWriter {
 public:
-    explicit TRecordWriter(TRecordType type) { payload_.push_back(char(type)); }
+    TRecordWriter(std::string& out, TRecordType type);
     TRecordWriter& U32(std::uint32_t v);
     TRecordWriter& U64(std::uint64_t v);
     TRecordWriter& Bytes(std::string_view s);
-    // Appends the framed record to out.
-    void AppendTo(std::string& out) const;
+    // Writes the record's length and checksum in front of it.
+    void Finish();
 
 private:
-    std::string payload_;
+    std::string& out_;
+    std::size_t start_;
 };
 
 // Reads one record's payload field by field; any read past the end makes it !Ok().

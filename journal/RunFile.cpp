@@ -179,56 +179,56 @@ bool AppendAll(int fd, std::string_view data)
 void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,
                  const std::string& folder)
 {
-    TRecordWriter(TRecordType::Begin)
+    TRecordWriter(out, TRecordType::Begin)
         .U64(timeNs)
         .U32(pid)
         .U32(std::uint32_t(moves))
         .Bytes(folder)
-        .AppendTo(out);
+        .Finish();
 }
 
 void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
                 const std::string& oldName, const std::string& newName)
 {
-    TRecordWriter(TRecordType::Move)
+    TRecordWriter(out, TRecordType::Move)
         .U32(std::uint32_t(index))
         .U64(identity.Device)
         .U64(identity.Inode)
         .U64(identity.BirthNs)
         .Bytes(oldName)
         .Bytes(newName)
-        .AppendTo(out);
+        .Finish();
 }
 
 void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,
                    const std::optional<TFileIdentity>& moved)
 {
-    TRecordWriter record(TRecordType::Outcome);
+    TRecordWriter record(out, TRecordType::Outcome);
     record.U32(std::uint32_t(index)).U32(error);
     if (moved)
         record.U64(moved->Device).U64(moved->Inode).U64(moved->BirthNs);
-    record.AppendTo(out);
+    record.Finish();
 }
 
 void AppendEnd(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,
                const std::string& folder, std::size_t moved, std::size_t failed)
 {
-    TRecordWriter(TRecordType::End)
+    TRecordWriter(out, TRecordType::End)
         .U64(timeNs)
         .U32(pid)
         .U32(std::uint32_t(moves))
         .Bytes(folder)
         .U32(std::uint32_t(moved))
         .U32(std::uint32_t(failed))
-        .AppendTo(out);
+        .Finish();
 }
 
 void AppendUndone(std::string& out, std::uint64_t timeNs, std::size_t movedBack,
                   std::size_t refused)
 {
-    TRecordWriter(TRecordType::Undone)
+    TRecordWriter(out, TRecordType::Undone)
         .U64(timeNs)
         .U32(std::uint32_t(movedBack))
         .U32(std::uint32_t(refused))
-        .AppendTo(out);
+        .Finish();
 }

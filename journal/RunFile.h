@@ -25,7 +25,7 @@ struct TRunFile {
     bool Known = false; // the begin or the end record was read: the folder is known
     std::uint64_t TimeNs = 0;
     std::string Folder;
-    std::size_t Planned = 0;                  // moves the plan announced
+    std::size_t Planned = 0;                 // moves the plan announced
     std::map<std::uint32_t, TRunMove> Moves; // by their place in the plan
     bool Finished = false;
     bool Undone = false;

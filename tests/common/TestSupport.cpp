@@ -37,6 +37,13 @@ TempFolder::TempFolder()
     std::error_code ec;
     oldCwd_ = fs::current_path(ec).string();
     fs::current_path(path_);
+    if (const char* state = std::getenv("XDG_STATE_HOME")) {
+        hadStateHome_ = true;
+        oldStateHome_ = state;
+    }
+    fs::create_directory(StateHome(), ec);
+    fs::permissions(StateHome(), fs::perms::owner_all, ec);
+    setenv("XDG_STATE_HOME", StateHome().c_str(), 1);
 }
 
 TempFolder::~TempFolder()
@@ -44,7 +51,12 @@ TempFolder::~TempFolder()
     std::error_code ec;
     if (!oldCwd_.empty())
         fs::current_path(oldCwd_, ec);
+    if (hadStateHome_)
+        setenv("XDG_STATE_HOME", oldStateHome_.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
     removeTree(path_);
+    removeTree(StateHome());
 }
 
 void TempFolder::AddFile(const std::string& relative, const std::string& content) const

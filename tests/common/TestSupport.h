@@ -12,7 +12,8 @@
 #include "ui/Application.h"
 
 // A new empty folder, removed with everything in it at the end. While it lives, the process's
-// current directory is the folder; the old one comes back afterwards.
+// current directory is the folder, and the rename journal is one of its own beside it (never
+// the user's); the old ones come back afterwards.
 class TempFolder {
 public:
     TempFolder();
@@ -31,9 +32,14 @@ public:
     // The names in the folder (or a sub folder), sorted bytewise, "." and ".." left out.
     std::vector<std::string> Names(const std::string& relative = "") const;
 
+    // The journal's state home while the folder lives.
+    std::string StateHome() const { return path_ + "-state"; }
+
 private:
     std::string path_;
     std::string oldCwd_;
+    std::string oldStateHome_;
+    bool hadStateHome_ = false;
 };
 
 // Records every box and answers it from the script. A box that no test expected fails the

@@ -116,7 +116,10 @@ protected:
         }
     }
 
-    std::string runPath(const std::string& id) const { return journal.Folder() + "/" + id + ".run"; }
+    std::string runPath(const std::string& id) const
+    {
+        return journal.Folder() + "/" + id + ".run";
+    }
 
     TempFolder dir;
     TJournal journal{""};

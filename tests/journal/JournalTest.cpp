@@ -37,7 +37,7 @@ mode_t modeOf(const std::string& path)
 
 struct FolderCase {
     const char* label;
-    const char* state; // XDG_STATE_HOME, or null for none
+    const char* state;    // XDG_STATE_HOME, or null for none
     const char* expected; // under the temporary folder; HOME is its "home"
 };
 
@@ -242,7 +242,8 @@ const DamageCase damageCases[] = {
      [](const std::string& f, const TScan& s) { return flipIn(f, s, 2); },
      {"c2"}},
     {"cut inside its last record",
-     [](const std::string& f, const TScan&) { return f.substr(0, f.size() - 3); }, {}},
+     [](const std::string& f, const TScan&) { return f.substr(0, f.size() - 3); },
+     {}},
     {"cut inside its plan",
      [](const std::string& f, const TScan& s) { return f.substr(0, s.Records[3].Offset + 5); },
      {"d2"}},
@@ -254,7 +255,8 @@ const DamageCase damageCases[] = {
      },
      {}},
     {"its begin damaged: the end tells its folder",
-     [](const std::string& f, const TScan& s) { return flipIn(f, s, 0); }, {}},
+     [](const std::string& f, const TScan& s) { return flipIn(f, s, 0); },
+     {}},
     {"its begin and its end damaged",
      [](const std::string& f, const TScan& s) {
          return flipIn(flipIn(f, s, 0), s, s.Records.size() - 1);

@@ -51,8 +51,14 @@ TEST_F(JournalTest, MovesThatFailedInTheRunAreNotMovedBack)
 TEST_F(JournalTest, NamesComeBackByteForByte)
 {
     const std::vector<std::string> names = {
-        "notes.",        "solo ",           "\xff\xfe invalid", "line\nbreak",
-        std::string(255, 'x'), "stra\xc3\x9f" "e", "a.b.c",
+        "notes.",
+        "solo ",
+        "\xff\xfe invalid",
+        "line\nbreak",
+        std::string(255, 'x'),
+        "stra\xc3\x9f"
+        "e",
+        "a.b.c",
     };
     Moves moves;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -245,9 +251,9 @@ TEST_F(JournalTest, TwoUndosOfOneRunAtOnceUndoItOnce)
             char c;
             (void)read(gate[0], &c, 1); // both start when the gate closes
             const TUndoReport report = journal.Undo(id);
-            _exit(report.Status == TUndoReport::TStatus::Undone        ? 10
+            _exit(report.Status == TUndoReport::TStatus::Undone          ? 10
                   : report.Status == TUndoReport::TStatus::AlreadyUndone ? 11
-                                                                          : 12);
+                                                                         : 12);
         }
     }
     close(gate[0]);
@@ -362,8 +368,8 @@ TEST_F(JournalTest, RandomRunsUndoneNewestFirstGiveTheFirstFolderBack)
             if (std::getenv("QUORVIX_JOURNAL_TRACE"))
                 for (std::size_t i = 0; i < moves.size(); ++i)
                     std::printf("seed %u run %d: [%s] -> [%s]: %d\n", seed, r,
-                                shown(moves[i].OldName).c_str(),
-                                shown(moves[i].NewName).c_str(), outcomes[i]);
+                                shown(moves[i].OldName).c_str(), shown(moves[i].NewName).c_str(),
+                                outcomes[i]);
         }
         undoAll();
         ASSERT_EQ(state(), before);

@@ -1,0 +1,72 @@
+// Undo of the last rename: every rename of the window is recorded in the journal before it
+// moves anything, and the file list's pop-up entry moves the newest run in the shown folder
+// back.
+
+#include <optional>
+
+#include "forms/FailedMoves.h"
+#include "forms/quorv1.h"
+#include "platform/ErrorText.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+std::string withoutLineBreak(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMove>& moves)
+{
+    if (run.Open(TJournal(), FileListBox1->Directory(), moves))
+        return true;
+    if (!journalFailureTold) {
+        journalFailureTold = true;
+        ShowMessage("Renames cannot be undone: " + withoutLineBreak(SystemErrorText(run.Error())));
+    }
+    return false;
+}
+
+// The entry can be chosen while the shown folder has a rename left to undo.
+void TForm1::PopupMenu1Popup(TObject*)
+{
+    UndoLastRename1->SetEnabled(TJournal().LastUndoable(FileListBox1->Directory()).has_value());
+}
+
+void TForm1::mnuUndoLastRenameClick(TObject* Sender)
+{
+    const TJournal journal;
+    const std::optional<TRunSummary> last = journal.LastUndoable(FileListBox1->Directory());
+    if (!last)
+        return;
+    const std::string question = "Undo the last rename of " + std::to_string(last->Moves) +
+                                 " files in " + last->Folder + "?";
+    if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes)
+        return;
+    const TUndoReport report = journal.Undo(last->Id);
+    // The files have their old names again: the list shows the folder as it now is.
+    ClickRefresh(Sender);
+    switch (report.Status) {
+    case TUndoReport::TStatus::Undone:
+        break;
+    case TUndoReport::TStatus::AlreadyUndone:
+        ShowMessage("This rename has been undone already.");
+        return;
+    case TUndoReport::TStatus::Unreadable:
+        ShowMessage("This rename cannot be undone: " +
+                    withoutLineBreak(SystemErrorText(report.Error)));
+        return;
+    case TUndoReport::TStatus::NothingToUndo:
+        return;
+    }
+    TFailedMoves failures("Some files could not be renamed back:");
+    for (const TMoveBack& move : report.Moves)
+        if (move.Result != TMoveBackResult::MovedBack)
+            failures.Add(move.NewName, move.OldName, MoveBackReason(move));
+    if (!failures.Empty())
+        ShowMessage(failures.Message());
+}

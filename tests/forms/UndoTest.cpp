@@ -1,0 +1,166 @@
+// Undo in the window: every rename is recorded, and the file list's pop-up entry moves the
+// newest run of the shown folder back after asking; the list is then read anew.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "MainWindowFixture.h"
+#include "journal/Journal.h"
+
+namespace {
+
+class UndoInWindow : public MainWindowFixture {
+protected:
+    // A group run over the entries: prefix "x", the stem kept, numbers from 1.
+    void GroupRun(const std::vector<int>& entries)
+    {
+        form->cmdActiveGroupClick(form->cmdActiveGroup);
+        for (int i : entries)
+            List().userSelect(i, false, true);
+        form->sAddinFront->userClick();
+        form->sAddinFront->userType("x");
+        form->btnGroupRename->userClick();
+    }
+
+    // The pop-up menu opened on the list: whether its undo entry can be chosen.
+    bool UndoOffered()
+    {
+        form->PopupMenu1->userPopup();
+        return form->UndoLastRename1->Enabled();
+    }
+
+    // The pop-up menu opened, and its undo entry chosen.
+    void ChooseUndo()
+    {
+        form->PopupMenu1->userPopup();
+        form->UndoLastRename1->userClick();
+    }
+
+    std::string Question(int files) const
+    {
+        return "Undo the last rename of " + std::to_string(files) + " files in " + dir.Path() + "?";
+    }
+};
+
+TEST_F(UndoInWindow, TheEntryStandsBelowDeleteAndIsOfferedOnlyWithARunToUndo)
+{
+    Open({"a.txt", "b.txt"});
+    ASSERT_EQ(form->PopupMenu1->Items().Count(), 2);
+    EXPECT_EQ(form->PopupMenu1->Items().Items(0), form->Delete1);
+    EXPECT_EQ(form->PopupMenu1->Items().Items(1), form->UndoLastRename1);
+    EXPECT_EQ(form->UndoLastRename1->Caption(), "&Undo Last Rename");
+    EXPECT_FALSE(UndoOffered());
+
+    GroupRun({0, 1});
+    EXPECT_EQ(OnDisk(), (Names{"xa1.txt", "xb2.txt"}));
+    EXPECT_TRUE(UndoOffered());
+
+    host.Expect(Question(2), TBoxButton::Yes);
+    ChooseUndo();
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(Entries(), (Names{"a.txt", "b.txt"})) << "the list is read anew";
+    EXPECT_EQ(dir.Read("a.txt"), "a.txt");
+    EXPECT_FALSE(UndoOffered()) << "a run is undone once";
+}
+
+TEST_F(UndoInWindow, NoLeavesTheFilesAsTheyAre)
+{
+    Open({"a.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, "b");
+    Tab();
+    ASSERT_EQ(OnDisk(), (Names{"b.txt"}));
+    host.Expect(Question(1), TBoxButton::No);
+    ChooseUndo();
+    EXPECT_EQ(OnDisk(), (Names{"b.txt"}));
+    EXPECT_TRUE(UndoOffered());
+}
+
+TEST_F(UndoInWindow, SingleRenamesUndoNewestFirst)
+{
+    Open({"a.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, "b");
+    Tab();
+    Retype(form->FileExtEdit, "doc");
+    Tab();
+    ASSERT_EQ(OnDisk(), (Names{"b.doc"}));
+    host.Expect(Question(1), TBoxButton::Yes);
+    ChooseUndo();
+    EXPECT_EQ(OnDisk(), (Names{"b.txt"}));
+    host.Expect(Question(1), TBoxButton::Yes);
+    ChooseUndo();
+    EXPECT_EQ(OnDisk(), (Names{"a.txt"}));
+    EXPECT_FALSE(UndoOffered());
+}
+
+TEST_F(UndoInWindow, RefusedMovesBackAreListedAsTheGroupRunListsItsFailures)
+{
+    Open({"a.txt", "b.txt", "c.txt"});
+    GroupRun({0, 1, 2});
+    dir.AddFile("b.txt", "a newcomer");
+    host.Expect(Question(3), TBoxButton::Yes);
+    host.Expect("Some files could not be renamed back:\n"
+                "xb2.txt -> b.txt: Cannot create a file when that file already exists.");
+    ChooseUndo();
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "b.txt", "c.txt", "xb2.txt"}));
+    EXPECT_EQ(dir.Read("b.txt"), "a newcomer");
+    EXPECT_EQ(Entries(), OnDisk());
+}
+
+TEST_F(UndoInWindow, AJournalThatCannotBeWrittenSaysSoOnceAndTheRenamesGoOn)
+{
+    const std::string state = dir.StateHome() + "/in-the-way";
+    dir.AddFile("../" + dir.StateHome().substr(dir.StateHome().rfind('/') + 1) + "/in-the-way");
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    Open({"a.txt", "b.txt"});
+    Click(0);
+    Retype(form->FileNameEdit, "c");
+    host.Expect("Renames cannot be undone: The system cannot find the path specified.");
+    Tab();
+    Retype(form->FileExtEdit, "doc");
+    Tab();
+    GroupRun({0}); // the page switch read the list anew: b.txt comes first
+    EXPECT_EQ(OnDisk(), (Names{"c.doc", "xb1.txt"}));
+    EXPECT_FALSE(UndoOffered());
+}
+
+// The group run cut off: the program is killed after k of its moves, in a process of its own.
+// The journal it leaves reverts every move that took place.
+class CutOffGroupRun : public UndoInWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CutOffGroupRun, IsRevertedExactly)
+{
+    const int k = GetParam();
+    Names files;
+    for (char c = 'a'; c <= 'h'; ++c)
+        files.push_back(std::string(1, c) + ".txt");
+    Open(files);
+    const Names before = OnDisk();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TJournalRun::AfterMove = [k](std::size_t told) {
+            if (int(told) == k)
+                raise(SIGKILL);
+        };
+        GroupRun({0, 1, 2, 3, 4, 5, 6, 7});
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(int(OnDisk().size()), 8);
+    EXPECT_NE(OnDisk(), before);
+
+    host.Expect(Question(8), TBoxButton::Yes);
+    ChooseUndo();
+    EXPECT_EQ(OnDisk(), before);
+    for (const std::string& f : files)
+        EXPECT_EQ(dir.Read(f), f);
+}
+
+INSTANTIATE_TEST_SUITE_P(UndoInWindow, CutOffGroupRun, ::testing::Values(1, 4, 7));
+
+} // namespace
