@@ -153,6 +153,11 @@ void TDirectoryListBox::FormFirstShown()
         if (driveBox_)
             driveBox_->folderUnreadable(directory_);
         ShowHandlerException(e);
+        // The window then shows an empty folder: the file list's change event empties what
+        // shows its entry, and this list's change event counts it.
+        if (fileList_)
+            deliver(fileList_->OnChange, fileList_);
+        deliver(OnChange, this);
         return;
     }
     if (driveBox_)

@@ -328,7 +328,7 @@ TEST_F(FileCtrlLinkTest, StartInAFolderThatCanBeEnteredButNotListedThenTheListsW
     EXPECT_TRUE(l->ItemIsCurrent(l->Count() - 1));
     EXPECT_EQ(form->files->Count(), 0);
     EXPECT_EQ(form->drives->Drive(), driveA);
-    form->take();
+    EXPECT_EQ(form->take(), "file 0;folder 0;");
 
     // The same drive again goes to its root, which can be read.
     form->drives->userSelect(driveA);

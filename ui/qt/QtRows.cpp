@@ -1,5 +1,7 @@
 #include "ui/qt/QtRows.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 int RowModel::rowCount(const QModelIndex& parent) const
@@ -43,6 +45,19 @@ void RowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     if (indent)
         o.rect.setLeft(o.rect.left() + indent(index.row()));
     QStyledItemDelegate::paint(p, o, index);
+    // The current row of the list that has the focus wears a dotted frame in its text's
+    // colour, which shows on a selected row as on any other (the style's own mark may not).
+    const int row = index.row();
+    if (!current || !current(row) || !focusOwner_->hasFocus())
+        return;
+    const bool isSelected = selected && selected(row);
+    p->save();
+    QPen pen(o.palette.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
+    pen.setStyle(Qt::DotLine);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(o.rect.adjusted(0, 0, -1, -1));
+    p->restore();
 }
 
 void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
