@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/JournalCommands.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -73,6 +75,8 @@ const std::vector<Option>& options()
     static const std::vector<Option> table = {
         {"--help", "-h", Action::Help, false, "show this help and exit"},
         {"--version", nullptr, Action::Version, false, "show the version and exit"},
+        {"--undo", nullptr, Action::Undo, true, "undo the last rename in FOLDER"},
+        {"--history", nullptr, Action::History, true, "list the renames recorded for FOLDER"},
     };
     return table;
 }
@@ -148,9 +152,13 @@ std::string helpText()
         if (o.takesFolder)
             names += " [FOLDER]";
         text += "  " + names;
-        text += std::string(names.size() < 22 ? 22 - names.size() : 1, ' ');
+        text += std::string(names.size() < 24 ? 24 - names.size() : 1, ' ');
         text += std::string(o.help) + "\n";
     }
+    text += "\n--undo and --history work on the current folder when no FOLDER is given. --undo\n"
+            "moves every file of the folder's last rename back, also of one cut off by a crash\n"
+            "or made before a restart, and exits with 0 when every file went back, with 1 when\n"
+            "one could not or there was nothing to undo.\n";
     text += "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n";
     return text;
 }
@@ -172,6 +180,10 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
     case Action::Usage:
         err << programName << ": " << request.error << "\n" << usageLine() << "\n";
         return 2;
+    case Action::Undo:
+        return undoLastRename(request.folder.value_or("."), out, err);
+    case Action::History:
+        return showHistory(request.folder.value_or("."), out, err);
     case Action::Window:
         break;
     }

@@ -20,6 +20,8 @@ enum class Action {
     Window,  // the main window, in Folder when one is given
     Help,    // the help text on standard output, exit 0
     Version, // the name and version on standard output, exit 0
+    Undo,    // the newest rename in Folder (or the current folder) undone, exit 0 or 1
+    History, // the renames recorded for Folder (or the current folder)
     Usage,   // not understood: Error and the usage line on standard error, exit 2
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "journal/Journal.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 
@@ -14,6 +15,10 @@ int main(int argc, char** argv)
     // Read before Qt starts: help and version need no display, and a folder is entered before
     // anything reads the current directory.
     const cmdline::Request request = cmdline::parse(std::vector<std::string>(argv + 1, argv + argc));
+    // The journal keeps to its newest runs; a start that renames or undoes is the time.
+    if (request.action == cmdline::Action::Window || request.action == cmdline::Action::Undo ||
+        request.action == cmdline::Action::History)
+        TJournal().Compact();
     if (const std::optional<int> exitCode = cmdline::carryOut(request, std::cout, std::cerr))
         return *exitCode;
 

@@ -1,0 +1,113 @@
+#include "app/JournalCommands.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "journal/Journal.h"
+#include "platform/ErrorText.h"
+
+namespace cmdline {
+
+namespace {
+
+constexpr const char* programName = "quorvix";
+
+// A name as a terminal line can show it: any byte a folder can hold, a line break too, is
+// written so that each move stays on one line.
+std::string shown(const std::string& name)
+{
+    std::string out;
+    for (const unsigned char c : name) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", c);
+            out += code;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+// The runs are recorded by full path: a relative folder is taken from where we stand.
+std::string absolute(const std::string& folder)
+{
+    if (!folder.empty() && folder[0] == '/')
+        return folder;
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd))
+        return folder;
+    return folder.empty() || folder == "." ? std::string(cwd) : std::string(cwd) + "/" + folder;
+}
+
+std::string localTime(std::int64_t ns)
+{
+    const std::time_t seconds = std::time_t(ns / 1'000'000'000);
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+    return text;
+}
+
+std::string withoutLineBreak(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& err)
+{
+    const TJournal journal;
+    const std::string where = absolute(folder);
+    const TUndoReport report = journal.UndoLast(where);
+    switch (report.Status) {
+    case TUndoReport::TStatus::NothingToUndo:
+        err << programName << ": there is no rename to undo in " << shown(report.Folder) << "\n";
+        return 1;
+    case TUndoReport::TStatus::AlreadyUndone:
+        err << programName << ": the last rename in " << shown(report.Folder)
+            << " has been undone already\n";
+        return 1;
+    case TUndoReport::TStatus::Unreadable:
+        err << programName << ": the last rename in " << shown(where)
+            << " cannot be undone: " << withoutLineBreak(SystemErrorText(report.Error)) << "\n";
+        return 1;
+    case TUndoReport::TStatus::Undone:
+        break;
+    }
+    for (const TMoveBack& move : report.Moves) {
+        if (move.Result == TMoveBackResult::MovedBack)
+            out << shown(move.NewName) << " -> " << shown(move.OldName) << "\n";
+        else
+            err << programName << ": " << shown(move.NewName) << " -> " << shown(move.OldName)
+                << ": " << MoveBackReason(move) << "\n";
+    }
+    return report.Refused() == 0 ? 0 : 1;
+}
+
+int showHistory(const std::string& folder, std::ostream& out, std::ostream& err)
+{
+    const TJournal journal;
+    const std::string where = absolute(folder);
+    const std::vector<TRunSummary> runs = journal.History(where);
+    if (runs.empty()) {
+        err << programName << ": no renames are recorded for " << shown(where) << "\n";
+        return 0;
+    }
+    for (const TRunSummary& run : runs) {
+        const char* state = run.Undone ? "undone" : run.Finished ? "not undone" : "cut off";
+        out << localTime(run.TimeNs) << "  " << shown(run.Folder) << "  " << run.Moves
+            << (run.Moves == 1 ? " move" : " moves") << "  " << state << "\n";
+    }
+    return 0;
+}
+
+} // namespace cmdline

@@ -1,0 +1,153 @@
+// "--undo [FOLDER]" and "--history [FOLDER]": what they ask for, their lines and their exit
+// codes, and the real program undoing a run that was cut off.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/CommandLine.h"
+#include "journal/Journal.h"
+
+namespace {
+
+using cmdline::Action;
+using Args = std::vector<std::string>;
+
+struct Answer {
+    std::optional<int> exitCode;
+    std::string out, err;
+};
+
+Answer carryOut(const Args& args)
+{
+    std::ostringstream out, err;
+    Answer a;
+    a.exitCode = cmdline::carryOut(cmdline::parse(args), out, err);
+    a.out = out.str();
+    a.err = err.str();
+    return a;
+}
+
+// A run recorded as the window records one, each move made for real.
+void recordedRun(const std::string& folder, const std::vector<TPlannedMove>& moves)
+{
+    TJournalRun run;
+    ASSERT_TRUE(run.Open(TJournal(), folder, moves));
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int moved = renameat2(AT_FDCWD, (folder + "/" + moves[i].OldName).c_str(), AT_FDCWD,
+                                    (folder + "/" + moves[i].NewName).c_str(), RENAME_NOREPLACE);
+        run.Moved(i, moved == 0 ? 0 : 183);
+    }
+}
+
+TEST(JournalCommands, ParseWithAnOptionalFolder)
+{
+    struct Row {
+        Args args;
+        Action action;
+        std::optional<std::string> folder;
+    };
+    const Row rows[] = {
+        {{"--undo"}, Action::Undo, std::nullopt},
+        {{"--undo", "photos"}, Action::Undo, "photos"},
+        {{"photos", "--history"}, Action::History, "photos"},
+        {{"--history"}, Action::History, std::nullopt},
+        {{"--undo", "a", "b"}, Action::Usage, std::nullopt},
+        {{"--undo", "--history"}, Action::Usage, std::nullopt},
+        {{"--undo=photos"}, Action::Usage, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.args));
+        const cmdline::Request r = cmdline::parse(row.args);
+        EXPECT_EQ(r.action, row.action);
+        EXPECT_EQ(r.folder, row.folder);
+    }
+    const std::string help = cmdline::helpText();
+    EXPECT_NE(help.find("--undo [FOLDER]"), std::string::npos) << help;
+    EXPECT_NE(help.find("--history [FOLDER]"), std::string::npos) << help;
+}
+
+TEST(JournalCommands, UndoPrintsEachMoveBackAndExitsZeroThenOneWhenNothingIsLeft)
+{
+    TempFolder dir;
+    dir.AddFile("a.txt", "A");
+    dir.AddFile("line\nbreak", "B");
+    recordedRun(dir.Path(), {{"a.txt", "x1.txt"}, {"line\nbreak", "x2"}});
+
+    const Answer history = carryOut({"--history"});
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_NE(history.out.find("  " + dir.Path() + "  2 moves  not undone\n"), std::string::npos)
+        << history.out;
+
+    const Answer undo = carryOut({"--undo", dir.Path()});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(undo.out, "x2 -> line\\x0abreak\nx1.txt -> a.txt\n");
+    EXPECT_EQ(dir.Names(), (Args{"a.txt", "line\nbreak"}));
+
+    EXPECT_NE(carryOut({"--history", "."}).out.find("  2 moves  undone\n"), std::string::npos);
+    const Answer again = carryOut({"--undo"});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(again.err, "quorvix: there is no rename to undo in " + dir.Path() + "\n");
+}
+
+TEST(JournalCommands, AMoveThatCannotGoBackIsSaidAndExitsOne)
+{
+    TempFolder dir;
+    dir.AddFolder("photos");
+    dir.AddFile("photos/a", "A");
+    dir.AddFile("photos/b", "B");
+    recordedRun(dir / "photos", {{"a", "a2"}, {"b", "b2"}});
+    dir.AddFile("photos/a", "newcomer");
+
+    const Answer undo = carryOut({"--undo", "photos"});
+    EXPECT_EQ(undo.exitCode, 1);
+    EXPECT_EQ(undo.out, "b2 -> b\n");
+    EXPECT_EQ(undo.err, "quorvix: a2 -> a: Cannot create a file when that file already exists.\n");
+    EXPECT_EQ(dir.Read("photos/a"), "newcomer");
+}
+
+// The real program in a terminal: a run cut off by the program's death, then "--undo".
+TEST(JournalCommands, TheProgramUndoesARunCutOffInTheFolderItStandsIn)
+{
+    TempFolder dir;
+    for (const char* name : {"a", "b", "c"})
+        dir.AddFile(name, name);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TJournalRun::AfterMove = [](std::size_t told) {
+            if (told == 2)
+                raise(SIGKILL);
+        };
+        recordedRun(dir.Path(), {{"a", "x"}, {"b", "y"}, {"c", "z"}});
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(dir.Names(), (Args{"c", "x", "y"}));
+
+    const std::string command = "cd '" + dir.Path() + "' && env -u DISPLAY '" +
+                                std::string(QUORVIX_BINARY) + "' --undo >'" + dir.StateHome() +
+                                "/out' 2>&1";
+    const int code = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(code));
+    EXPECT_EQ(WEXITSTATUS(code), 0);
+    EXPECT_EQ(dir.Names(), (Args{"a", "b", "c"}));
+    EXPECT_EQ(dir.Read("a"), "a");
+    EXPECT_EQ(std::system(("cd '" + dir.Path() + "' && '" + std::string(QUORVIX_BINARY) +
+                           "' --undo 2>/dev/null")
+                              .c_str()) >>
+                  8,
+              1);
+}
+
+} // namespace
