@@ -38,19 +38,19 @@ private:
     {
         const char* t0 = std::getenv("QUORVIX_BENCH_T0");
         const double paintMs = t0 ? nowMs() - std::atof(t0) : -1;
-        const long rss = residentKb();
-        const long anon = residentKb("RssAnon:"), file = residentKb("RssFile:");
-        long rss10 = rss, rss20 = rss;
+        // The program's allocations (RssAnon), and everything resident (VmRSS) besides.
+        const long rss = residentKb(), anon = residentKb("RssAnon:");
+        long anon10 = anon, anon20 = anon;
         if (switchPage_ && !std::getenv("QUORVIX_BENCH_NO_SWITCHES")) {
             for (int i = 0; i < 10; ++i)
                 switchOnce();
-            rss10 = residentKb();
+            anon10 = residentKb("RssAnon:");
             for (int i = 0; i < 10; ++i)
                 switchOnce();
-            rss20 = residentKb();
+            anon20 = residentKb("RssAnon:");
         }
-        std::printf("paint_ms=%.3f rss_kb=%ld rss10_kb=%ld rss20_kb=%ld anon_kb=%ld file_kb=%ld\n",
-                    paintMs, rss, rss10, rss20, anon, file);
+        std::printf("paint_ms=%.3f anon_kb=%ld anon10_kb=%ld anon20_kb=%ld rss_kb=%ld\n", paintMs,
+                    anon, anon10, anon20, rss);
         std::fflush(stdout);
         ::_exit(0);
     }

@@ -1,10 +1,12 @@
 #pragma once
 // Start to first paint, for the program and for the minimal window beside it: once the main
 // window has been painted for the first time, prints how long that took from the start of the
-// process (QUORVIX_BENCH_T0, set by "bench_tool time") and the resident memory, then, when the
-// window has pages, that memory after ten and after twenty page switches, and ends the process.
+// process (QUORVIX_BENCH_T0, set by "bench_tool time") and the memory the program has
+// allocated (resident anonymous memory), then, when the window has pages, that memory after ten
+// and after twenty page switches, and ends the process. rss_kb is all resident memory, the
+// pages of the program's files and libraries included.
 //
-//   paint_ms=... rss_kb=... rss10_kb=... rss20_kb=...
+//   paint_ms=... anon_kb=... anon10_kb=... anon20_kb=... rss_kb=...
 //
 // QUORVIX_BENCH_NO_SWITCHES leaves the page switches out, for profiling the start alone.
 

@@ -120,9 +120,9 @@ for ((r = 0; r < reps; r++)); do
       out=$(cd "$work/$kind" && pin "$bin/bench_tool" time "$bin/first_paint_quorvix")
     fi
     keep paint-$kind "$(field paint_ms "$out")"
-    keep rss-$kind "$(field rss_kb "$out")"
-    keep rss10-$kind "$(field rss10_kb "$out")"
-    keep rss20-$kind "$(field rss20_kb "$out")"
+    keep rss-$kind "$(field anon_kb "$out")"
+    keep rss10-$kind "$(field anon10_kb "$out")"
+    keep rss20-$kind "$(field anon20_kb "$out")"
   done
 done
 
@@ -146,12 +146,12 @@ rows=$work/rows
     bytes=$((n == 15 ? bytes15 : bytes30))
     for s in rss rss10; do
       grow=$(($(m $s-$f) - $(m $s-empty)))
-      what="memory, 100k names of $n bytes shown, minus the empty start, vs the names' bytes"
-      [ $s = rss10 ] && what="memory, the same after ten page switches, vs the names' bytes"
+      what="allocated memory, 100k names of $n bytes shown, minus the empty start, vs the names' bytes"
+      [ $s = rss10 ] && what="allocated memory, the same after ten page switches, vs the names' bytes"
       echo "$what|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|2.00"
     done
     grow=$(($(m rss20-$f) - $(m rss10-$f)))
-    echo "memory, 100k names of $n bytes, growth over ten more page switches, vs the names' bytes|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|0.10"
+    echo "allocated memory, 100k names of $n bytes, growth over ten more page switches, vs the names' bytes|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|0.10"
   done
   }
   part read && {

@@ -57,7 +57,7 @@ public:
     // entry ends up unselected; with single selection the current entry stays selected.
     void SetItem(int i, const std::string& text);
 
-    bool Selected(int i) const { return i >= 0 && i < Count() && sel_[std::size_t(i)] != 0; }
+    bool Selected(int i) const { return i >= 0 && i < Count() && sel_[std::size_t(i)]; }
     // With single selection, selecting makes the entry the current one, alone.
     void SetSelected(int i, bool selected);
     int SelCount() const { return selCount_; }
@@ -138,7 +138,7 @@ private:
     std::string directory_;
     std::string mask_ = "*.*";
     TNameList items_;
-    std::vector<char> sel_;
+    std::vector<bool> sel_; // a bit per entry
     std::string gatheredFolder_;
     TNameList gathered_;
     bool hasGathered_ = false;

@@ -1,10 +1,9 @@
 // The folder list: the path down to the current folder and its subfolders.
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/Collation.h"
-#include <algorithm>
-
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
 

@@ -148,7 +148,7 @@ void TFileListBox::read(const std::string& folder)
 
 void TFileListBox::resetSelection()
 {
-    sel_.assign(items_.size(), 0);
+    sel_.assign(items_.size(), false);
     selCount_ = 0;
     // With multiple selection the focus rectangle stands on the first entry.
     itemIndex_ = multiSelect_ && !items_.empty() ? 0 : -1;
@@ -186,7 +186,7 @@ void TFileListBox::SetItem(int i, const std::string& text)
         return;
     items_.set(std::size_t(i), text);
     if (multiSelect_ && sel_[std::size_t(i)]) {
-        sel_[std::size_t(i)] = 0;
+        sel_[std::size_t(i)] = false;
         --selCount_;
     }
     changed(Aspect::Item, i);
@@ -205,7 +205,7 @@ void TFileListBox::SetSelected(int i, bool selected)
         changed(Aspect::ItemIndex);
         return;
     }
-    sel_[std::size_t(i)] = selected ? 1 : 0;
+    sel_[std::size_t(i)] = selected;
     selCount_ += selected ? 1 : -1;
     changed(Aspect::Selection, i);
 }
@@ -214,7 +214,7 @@ void TFileListBox::SelectAll()
 {
     if (!multiSelect_ || items_.empty())
         return;
-    std::fill(sel_.begin(), sel_.end(), char(1));
+    std::fill(sel_.begin(), sel_.end(), true);
     selCount_ = Count();
     changed(Aspect::Selection);
 }
@@ -262,34 +262,34 @@ void TFileListBox::SetTopIndex(int i)
 
 void TFileListBox::selectNone()
 {
-    std::fill(sel_.begin(), sel_.end(), char(0));
+    std::fill(sel_.begin(), sel_.end(), false);
     selCount_ = 0;
     itemIndex_ = anchor_ = -1;
 }
 
 void TFileListBox::selectAlone(int i)
 {
-    std::fill(sel_.begin(), sel_.end(), char(0));
-    sel_[std::size_t(i)] = 1;
+    std::fill(sel_.begin(), sel_.end(), false);
+    sel_[std::size_t(i)] = true;
     selCount_ = 1;
     itemIndex_ = anchor_ = i;
 }
 
 void TFileListBox::toggle(int i)
 {
-    char& s = sel_[std::size_t(i)];
-    s = s ? 0 : 1;
-    selCount_ += s ? 1 : -1;
+    const bool now = !sel_[std::size_t(i)];
+    sel_[std::size_t(i)] = now;
+    selCount_ += now ? 1 : -1;
     itemIndex_ = anchor_ = i;
 }
 
 void TFileListBox::selectRange(int from, int to, bool keepOthers)
 {
     if (!keepOthers)
-        std::fill(sel_.begin(), sel_.end(), char(0));
+        std::fill(sel_.begin(), sel_.end(), false);
     const auto lo = std::size_t(std::min(from, to)), hi = std::size_t(std::max(from, to));
-    std::fill(sel_.begin() + std::ptrdiff_t(lo), sel_.begin() + std::ptrdiff_t(hi + 1), char(1));
-    selCount_ = int(std::count(sel_.begin(), sel_.end(), char(1)));
+    std::fill(sel_.begin() + std::ptrdiff_t(lo), sel_.begin() + std::ptrdiff_t(hi + 1), true);
+    selCount_ = int(std::count(sel_.begin(), sel_.end(), true));
     itemIndex_ = to;
 }
 

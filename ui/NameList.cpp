@@ -1,48 +1,54 @@
 #include "ui/NameList.h"
 
+#include <numeric>
 #include <stdexcept>
 
-namespace {
-
-std::uint32_t narrow(std::size_t n)
+std::uint32_t TNameList::append(std::string_view name)
 {
-    if (n > UINT32_MAX)
+    const std::size_t start = bytes_.size();
+    if (start + stored(name.size()) > UINT32_MAX)
         throw std::length_error("name list too large");
-    return std::uint32_t(n);
+    if (name.size() < longLength) {
+        bytes_.push_back(char(name.size()));
+    } else {
+        bytes_.push_back(char(longLength));
+        const auto length = std::uint32_t(name.size());
+        bytes_.append(reinterpret_cast<const char*>(&length), sizeof length);
+    }
+    bytes_.append(name);
+    return std::uint32_t(start);
 }
-
-} // namespace
 
 void TNameList::reserve(std::size_t entries, std::size_t bytes)
 {
-    spans_.reserve(entries);
-    bytes_.reserve(bytes);
+    starts_.reserve(entries);
+    bytes_.reserve(bytes + entries);
 }
 
 void TNameList::push_back(std::string_view name)
 {
-    const std::uint32_t start = narrow(bytes_.size());
-    narrow(bytes_.size() + name.size());
-    bytes_.append(name);
-    spans_.push_back({start, std::uint32_t(name.size())});
+    starts_.push_back(append(name));
 }
 
 void TNameList::set(std::size_t i, std::string_view name)
 {
-    Span& s = spans_[i];
-    if (name.size() <= s.length) {
-        // Fits where the old name stood: no growth at all.
-        bytes_.replace(s.start, name.size(), name);
-        unused_ += s.length - name.size();
-        s.length = std::uint32_t(name.size());
+    const std::string copy(name); // the name may lie in the buffer itself
+    const std::size_t old = stored((*this)[i].size());
+    if (stored(copy.size()) <= old && (copy.size() < longLength) == ((*this)[i].size() < longLength)) {
+        // Fits where the old name stood.
+        char* at = bytes_.data() + starts_[i];
+        if (copy.size() < longLength) {
+            *at = char(copy.size());
+            std::memcpy(at + 1, copy.data(), copy.size());
+        } else {
+            const auto length = std::uint32_t(copy.size());
+            std::memcpy(at + 1, &length, sizeof length);
+            std::memcpy(at + 5, copy.data(), copy.size());
+        }
+        unused_ += old - stored(copy.size());
     } else {
-        // The name may lie inside the buffer itself: append it before it can move.
-        const std::string copy(name);
-        const std::uint32_t start = narrow(bytes_.size());
-        narrow(bytes_.size() + copy.size());
-        bytes_.append(copy);
-        unused_ += s.length;
-        s = {start, std::uint32_t(copy.size())};
+        starts_[i] = append(copy);
+        unused_ += old;
     }
     if (unused_ > 4096 && unused_ * 2 > bytes_.size())
         pack();
@@ -51,7 +57,7 @@ void TNameList::set(std::size_t i, std::string_view name)
 void TNameList::clear()
 {
     std::string().swap(bytes_);
-    std::vector<Span>().swap(spans_);
+    std::vector<std::uint32_t>().swap(starts_);
     unused_ = 0;
 }
 
@@ -76,7 +82,8 @@ std::vector<std::string_view> TNameList::views() const
 TNameList TNameList::reordered(const std::vector<std::uint32_t>& order) const
 {
     TNameList out;
-    out.reserve(order.size(), bytes_.size() - unused_);
+    out.starts_.reserve(order.size());
+    out.bytes_.reserve(bytes_.size() - unused_);
     for (std::uint32_t i : order)
         out.push_back((*this)[i]);
     return out;
@@ -85,7 +92,6 @@ TNameList TNameList::reordered(const std::vector<std::uint32_t>& order) const
 void TNameList::pack()
 {
     std::vector<std::uint32_t> order(size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = std::uint32_t(i);
+    std::iota(order.begin(), order.end(), 0u);
     *this = reordered(order);
 }

@@ -37,7 +37,8 @@ TEST(NameList, ReplacedEntriesKeepTheirPlaceAtAnyLength)
         std::string name;
     };
     for (const Case& c : {Case{"shorter", "b"}, Case{"same length", "bbb"},
-                          Case{"longer", "a much longer name.txt"}, Case{"empty", ""}}) {
+                          Case{"longer", "a much longer name.txt"}, Case{"empty", ""},
+                          Case{"of 255 bytes and more", std::string(300, 'y')}}) {
         TNameList l = listOf({"one", "bbb", "three"});
         l.set(1, c.name);
         EXPECT_EQ(l.strings(), (Names{"one", c.name, "three"})) << c.what;
@@ -50,6 +51,15 @@ TEST(NameList, ReplacingFromItsOwnBytesIsSafe)
     l.set(1, l[0]);
     l.set(0, l[1].substr(0, 5));
     EXPECT_EQ(l.strings(), (Names{"first", "first-name"}));
+}
+
+TEST(NameList, LongNamesShrinkAndGrowInPlace)
+{
+    TNameList l = listOf({std::string(300, 'a'), "b"});
+    l.set(0, std::string(256, 'c'));
+    l.set(0, "short");
+    l.set(1, std::string(1000, 'd'));
+    EXPECT_EQ(l.strings(), (Names{"short", std::string(1000, 'd')}));
 }
 
 TEST(NameList, ManyReplacementsStayCorrectThroughPacking)
