@@ -162,6 +162,15 @@ void TPageControl::userSelectTab(int i)
     userChangePage(page);
 }
 
+void TPageControl::userArrow(bool right)
+{
+    if (!IsEnabledChain() || !IsShowing())
+        return;
+    const int i = ActivePageIndex() + (right ? 1 : -1);
+    if (i >= 0 && i < PageCount())
+        userChangePage(pages_[std::size_t(i)]);
+}
+
 void TPageControl::userCtrlTab(bool backward)
 {
     if (pages_.empty() || !IsEnabledChain() || !IsShowing())

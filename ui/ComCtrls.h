@@ -64,6 +64,9 @@ public:
     // Ctrl+Tab (Ctrl+Shift+Tab backward) while the focus is in the page control or on its
     // active page: the next (previous) page becomes active, wrapping round, and OnChange runs.
     void userCtrlTab(bool backward = false);
+    // Left or Right on the focused tabs: the page beside the active one becomes active (none
+    // past either end), and OnChange runs.
+    void userArrow(bool right);
 
     bool ChildShowing(const TControl* child) const override;
 

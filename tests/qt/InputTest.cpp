@@ -185,6 +185,21 @@ TEST_F(InputTest, ListClicksWithShiftAndCtrlExtendTheSelection)
     EXPECT_EQ(form->log, "change files;dblclick files;");
 }
 
+TEST_F(InputTest, DoubleClickWhenPickingOneByOneSelectsTheEntryOnce)
+{
+    form->files->SetMultiSelect(true);
+    form->files->SetExtendedSelect(false);
+    auto* view = static_cast<QListView*>(widgetOf(form->files));
+    const QPoint row1 = view->visualRect(view->model()->index(1, 0)).center();
+    form->log.clear();
+    // A double-click comes as a press and release, then the double-click and a release.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row1);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_TRUE(form->files->Selected(1));
+    EXPECT_EQ(form->files->SelCount(), 1);
+    EXPECT_EQ(form->log, "change files;dblclick files;");
+}
+
 TEST_F(InputTest, ReadingTheListShowsEveryEntryWithoutAWidgetPerEntry)
 {
     for (int i = 0; i < 2000; ++i)

@@ -112,9 +112,7 @@ protected:
     {
         const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (plain && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
-            const int i = pages_.ActivePageIndex() + (e->key() == Qt::Key_Left ? -1 : 1);
-            if (i >= 0 && i < pages_.PageCount())
-                pages_.userSelectTab(i);
+            pages_.userArrow(e->key() == Qt::Key_Right);
             changed(Aspect::State, -1);
             return true;
         }
