@@ -92,6 +92,9 @@ TEST_F(AccessibilityTest, EveryControlThatTakesTheFocusHasANameAUserUnderstandsA
     nameIs(Form1->btnPrev, "Prev");
     nameIs(Form1->cbChgGroupFn, "Change FileName");
     nameIs(Form1->sAddinFront, "Prefix"); // the label beside it
+    nameIs(Form1->cbKeepOriName, "Keep Original"); // two labels over it
+    nameIs(Form1->iStartSeqNumber, "Start Seq. Number");
+    nameIs(Form1->btnGetFileDT, "File Time"); // without the blanks that clear the box on it
 }
 
 TEST_F(AccessibilityTest, ToolbarButtonsAreNamedAndItsSeparatorsAreNoButtons)

@@ -30,7 +30,7 @@ protected:
                                : qtext::toQt(qtext::stripMnemonic(label_.Caption())));
         showBounds();
         if (QtPeer* field = of(label_.FocusControl()))
-            field->setLabelName(label_.Caption());
+            field->setLabelName(label_, label_.Caption());
     }
     void showLook() override
     {
@@ -50,7 +50,7 @@ protected:
         }
         qlabel_->setAlignment(a);
         if (QtPeer* field = of(label_.FocusControl()))
-            field->setLabelName(label_.Caption());
+            field->setLabelName(label_, label_.Caption());
     }
     void showBounds() override
     {

@@ -204,17 +204,25 @@ void QtPeer::showAccessibleName()
     // shows; never the layout's internal name, which tells a user nothing.
     std::string name = control_.AccessibleName();
     if (name.empty())
-        name = labelName_;
+        for (const auto& [label, caption] : labelNames_)
+            name += (name.empty() ? "" : " ") + caption;
     if (name.empty())
         name = accessibleCaption();
-    const QString shown = qtext::toQt(name);
+    // Blanks that keep a caption clear of a box beside it are not spoken.
+    const QString shown = qtext::toQt(name).simplified();
     if (widget_->accessibleName() != shown)
         widget_->setAccessibleName(shown);
 }
 
-void QtPeer::setLabelName(const std::string& caption)
+void QtPeer::setLabelName(const TControl& label, const std::string& caption)
 {
-    labelName_ = qtext::stripMnemonic(caption);
+    const std::string name = qtext::stripMnemonic(caption);
+    auto it = std::find_if(labelNames_.begin(), labelNames_.end(),
+                           [&](const auto& entry) { return entry.first == &label; });
+    if (it == labelNames_.end())
+        labelNames_.emplace_back(&label, name);
+    else
+        it->second = name;
     showAccessibleName();
 }
 

@@ -42,8 +42,9 @@ public:
     // The widget the control's children stand in.
     virtual QWidget* childArea() const { return widget_; }
 
-    // A label whose FocusControl is this control names it for assistive tools.
-    void setLabelName(const std::string& caption);
+    // A label whose FocusControl is this control names it for assistive tools; two labels
+    // that both name it ("Keep" over "Original") name it together, in their order.
+    void setLabelName(const TControl& label, const std::string& caption);
     // Tells assistive tools that w takes the focus when the control can hold it.
     void sayFocusable(QWidget* w);
     // The same for every widget that holds the Qt focus for the control.
@@ -109,6 +110,6 @@ private:
     TControl& control_;
     QWidget* widget_;
     std::vector<QPointer<QObject>> blocked_; // objects that die early drop out
-    std::string labelName_;
+    std::vector<std::pair<const TControl*, std::string>> labelNames_;
     int depth_ = 0;
 };
