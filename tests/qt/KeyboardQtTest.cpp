@@ -17,8 +17,9 @@ using KeyboardQtTest = MainWindowQtFixture;
 void expectSelectionAgrees(const TEdit* edit, QLineEdit* line)
 {
     EXPECT_EQ(line->selectedText().toStdString(), edit->SelText());
-    const int caret = line->hasSelectedText() ? line->selectionStart() + int(line->selectedText().size())
-                                              : line->cursorPosition();
+    const int caret = line->hasSelectedText()
+                          ? line->selectionStart() + int(line->selectedText().size())
+                          : line->cursorPosition();
     EXPECT_EQ(caret, edit->SelStart() + edit->SelLength());
 }
 
@@ -49,38 +50,39 @@ TEST_P(ReentryTest, EndAndTypingAfterReenteringTheNameFieldAppendToTheName)
     EXPECT_EQ(Form1->FileNameEdit->Text(), "apple_v2");
     EXPECT_EQ(lineOf(Form1->FileNameEdit)->text(), "apple_v2");
     key(Qt::Key_Tab);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple_v2.txt", "berry.txt", "cherry.txt"}));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"apple_v2.txt", "berry.txt", "cherry.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ReentryTest,
-    ::testing::Values(
-        ReentryCase{"ShiftTab", anAutoNext,
-                    [](KeyboardQtTest&) {
-                        KeyboardQtTest::key(Qt::Key_Tab);
-                        KeyboardQtTest::key(Qt::Key_Backtab, Qt::ShiftModifier);
-                    }},
-        ReentryCase{"TabRoundTheWindow", anAutoNext,
-                    [](KeyboardQtTest&) {
-                        KeyboardQtTest::tabTo(Form1->FileExtEdit);
-                        KeyboardQtTest::tabTo(Form1->FileNameEdit);
-                    }},
-        ReentryCase{"Click", anAutoNext,
-                    [](KeyboardQtTest&) {
-                        KeyboardQtTest::key(Qt::Key_Tab);
-                        QTest::mouseClick(KeyboardQtTest::widgetOf(Form1->FileNameEdit),
+    ::testing::Values(ReentryCase{"ShiftTab", anAutoNext,
+                                  [](KeyboardQtTest&) {
+                                      KeyboardQtTest::key(Qt::Key_Tab);
+                                      KeyboardQtTest::key(Qt::Key_Backtab, Qt::ShiftModifier);
+                                  }},
+                      ReentryCase{"TabRoundTheWindow", anAutoNext,
+                                  [](KeyboardQtTest&) {
+                                      KeyboardQtTest::tabTo(Form1->FileExtEdit);
+                                      KeyboardQtTest::tabTo(Form1->FileNameEdit);
+                                  }},
+                      ReentryCase{"Click", anAutoNext,
+                                  [](KeyboardQtTest&) {
+                                      KeyboardQtTest::key(Qt::Key_Tab);
+                                      QTest::mouseClick(
+                                          KeyboardQtTest::widgetOf(Form1->FileNameEdit),
                                           Qt::LeftButton, {}, QPoint(4, 10));
-                    }},
-        ReentryCase{"DblCheckSecondPass", anDblCheck,
-                    [](KeyboardQtTest&) {
-                        KeyboardQtTest::key(Qt::Key_Return);
-                        KeyboardQtTest::key(Qt::Key_Return);
-                    }},
-        ReentryCase{"Recycle", anRecycle,
-                    [](KeyboardQtTest&) {
-                        KeyboardQtTest::key(Qt::Key_Return);
-                        KeyboardQtTest::key(Qt::Key_Return);
-                    }}),
+                                  }},
+                      ReentryCase{"DblCheckSecondPass", anDblCheck,
+                                  [](KeyboardQtTest&) {
+                                      KeyboardQtTest::key(Qt::Key_Return);
+                                      KeyboardQtTest::key(Qt::Key_Return);
+                                  }},
+                      ReentryCase{"Recycle", anRecycle,
+                                  [](KeyboardQtTest&) {
+                                      KeyboardQtTest::key(Qt::Key_Return);
+                                      KeyboardQtTest::key(Qt::Key_Return);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardQtTest, WithTheExtensionLockedEachNextFilesNameIsTypedOver)
@@ -142,8 +144,11 @@ TEST_F(KeyboardQtTest, AClickOnAShapeALabelOrAPanelTakesNoFocus)
     clickEntry(0);
     Form1->FocusControl(Form1->FileNameEdit);
     type("zz");
-    for (const TControl* c : std::initializer_list<const TControl*>{Form1->Shape3, Form1->Label5, Form1->Single})
-        QTest::mouseClick(widgetOf(c), Qt::LeftButton, {}, QPoint(std::min(220, widgetOf(c)->width() - 2), std::min(30, widgetOf(c)->height() - 2)));
+    for (const TControl* c :
+         std::initializer_list<const TControl*>{Form1->Shape3, Form1->Label5, Form1->Single})
+        QTest::mouseClick(widgetOf(c), Qt::LeftButton, {},
+                          QPoint(std::min(220, widgetOf(c)->width() - 2),
+                                 std::min(30, widgetOf(c)->height() - 2)));
     EXPECT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
     EXPECT_EQ(qtFocus(), widgetOf(Form1->FileNameEdit));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "berry.txt", "cherry.txt"}));
@@ -154,7 +159,8 @@ TEST_F(KeyboardQtTest, AClickOnAShapeALabelOrAPanelTakesNoFocus)
 
     Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
     Form1->FocusControl(Form1->sAddinFront);
-    for (const TControl* c : std::initializer_list<const TControl*>{Form1->Label12, Form1->Panel1, Form1->Shape2})
+    for (const TControl* c :
+         std::initializer_list<const TControl*>{Form1->Label12, Form1->Panel1, Form1->Shape2})
         QTest::mouseClick(widgetOf(c), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(Form1->ActiveControl(), Form1->sAddinFront);
 }
@@ -212,7 +218,8 @@ TEST_F(KeyboardQtTest, EnterHeldOnTheGroupRunsFailureBoxNeverRunsItAgain)
     // A new press on the button is the user's: it runs the group again.
     keyAt(button, QEvent::KeyPress, Qt::Key_Return, 3000);
     EXPECT_EQ(boxes, 2);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "apple1.txt", "berry.txt", "cherry.txt"}));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"apple.txt", "apple1.txt", "berry.txt", "cherry.txt"}));
 }
 
 TEST_F(KeyboardQtTest, ALongNameInABoxWrapsWithinTheBox)
@@ -234,7 +241,8 @@ TEST_F(KeyboardQtTest, ALongNameInABoxWrapsWithinTheBox)
         for (const QString& line : label->text().split('\n'))
             for (const QString& word : line.split(' '))
                 EXPECT_LE(fm.horizontalAdvance(word), label->width()) << word.toStdString();
-        EXPECT_TRUE(label->text().remove('\n').contains(QString::fromStdString(stem + ".txt -> " + stem + "1.txt")));
+        EXPECT_TRUE(label->text().remove('\n').contains(
+            QString::fromStdString(stem + ".txt -> " + stem + "1.txt")));
         box->accept();
     });
     Form1->btnGroupRename->userClick();
@@ -263,7 +271,8 @@ protected:
     static bool currentInView()
     {
         QListView* view = viewOf(Form1->FileListBox1);
-        const QRect row = view->visualRect(view->model()->index(Form1->FileListBox1->ItemIndex(), 0));
+        const QRect row =
+            view->visualRect(view->model()->index(Form1->FileListBox1->ItemIndex(), 0));
         return row.top() >= 0 && row.bottom() < view->viewport()->height();
     }
 };

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -91,7 +91,6 @@ public:
     }
 
 protected:
-
     TempFolder folder; // first: the list reads it when the window is first shown
     TApplication app;
     QtHost host; // after the application: it goes first, while the forms still live

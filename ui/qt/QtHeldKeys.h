@@ -30,7 +30,7 @@ protected:
 private:
     struct Held {
         QPointer<QWidget> window; // the window its fresh press went to
-        unsigned long lastAt = 0;     // the time of the key's last press or release
+        unsigned long lastAt = 0; // the time of the key's last press or release
         bool released = false;
     };
     bool isRepeat(const QKeyEvent* e) const;
