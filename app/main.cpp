@@ -9,6 +9,7 @@
 #include "journal/Journal.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
+#include "ui/qt/QtLook.h"
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("quorvix");
     QApplication::setApplicationVersion(QUORVIX_VERSION);
     QApplication::setDesktopFileName("quorvix");
+    // Every window and box of the program shows its icon, not only the main window.
+    QApplication::setWindowIcon(qlook::picture(":/images/quorvix.png"));
     // The layout is drawn for this style's measures, whatever the desktop's; a style the user
     // names on the command line or in QT_STYLE_OVERRIDE wins.
     if (!request.styleGiven && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
