@@ -249,6 +249,33 @@ TEST_F(KeyboardQtTest, ALongNameInABoxWrapsWithinTheBox)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(KeyboardQtTest, EnterHeldOnTheBottomQuestionDoesNotGoOnInTheField)
+{
+    clickEntry(2);
+    Form1->FocusControl(Form1->FileExtEdit);
+    QWidget* ext = widgetOf(Form1->FileExtEdit);
+    int boxes = 0;
+    onEveryBox([&](QMessageBox* box) {
+        ++boxes;
+        keyAt(box, QEvent::KeyRelease, Qt::Key_Return, 1100);
+        // Yes, held on.
+        keyAt(box, QEvent::KeyPress, Qt::Key_Return, 2000);
+    });
+    keyAt(ext, QEvent::KeyPress, Qt::Key_Return, 1000);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* name = widgetOf(Form1->FileNameEdit);
+    ASSERT_EQ(qtFocus(), name);
+    for (unsigned long at = 2600; at < 2800; at += 30)
+        repeatAt(name, Qt::Key_Return, at);
+    keyAt(name, QEvent::KeyRelease, Qt::Key_Return, 2810);
+    // The repeats of the Enter that answered went nowhere: the cursor waits in the name field.
+    EXPECT_EQ(Form1->ActiveControl(), Form1->FileNameEdit);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
+    EXPECT_EQ(lineOf(Form1->FileNameEdit)->selectedText(), "apple");
+}
+
 // Forty files: more than the file list shows at once.
 class ManyFilesQtTest : public MainWindowQtFixture {
 protected:
