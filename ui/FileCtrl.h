@@ -25,6 +25,10 @@ class TFilterComboBox;
 // selection over where several entries can be selected.
 enum class TListKey { Up, Down, Home, End, PageUp, PageDown, Space };
 
+// The entry a key chooses in a closed drop-down list of count entries: the one before or
+// after the chosen one (paging keys too), or the first or the last; -1 for none.
+int ChoiceAfterKey(TListKey key, int current, int count);
+
 // The files of a folder that match a mask, as bare names, sorted without regard to case.
 //
 // What the peer is told: Items after a reading (entries, selection, current entry and top
@@ -270,6 +274,8 @@ public:
 
     // The user picks drive i: the folder list moves to that drive's folder, then OnChange.
     void userSelect(int i);
+    // An arrow or paging key in the closed box picks the drive before or after.
+    void userKeyNav(TListKey key);
 
 private:
     friend class TDirectoryListBox;
@@ -313,6 +319,8 @@ public:
 
     // The user picks entry i: the file list takes its mask, then OnChange.
     void userSelect(int i);
+    // An arrow or paging key in the closed box picks the entry before or after.
+    void userKeyNav(TListKey key);
 
 private:
     friend class TFileListBox;

@@ -104,3 +104,10 @@ void TDriveComboBox::userSelect(int i)
         ShowHandlerException(e);
     }
 }
+
+void TDriveComboBox::userKeyNav(TListKey key)
+{
+    const int to = ChoiceAfterKey(key, drive_, Count());
+    if (to >= 0 && to != drive_)
+        userSelect(to);
+}

@@ -75,3 +75,31 @@ void TFilterComboBox::userSelect(int i)
         ShowHandlerException(e);
     }
 }
+
+int ChoiceAfterKey(TListKey key, int current, int count)
+{
+    if (count <= 0)
+        return -1;
+    switch (key) {
+    case TListKey::Up:
+    case TListKey::PageUp:
+        return std::max(0, current - 1);
+    case TListKey::Down:
+    case TListKey::PageDown:
+        return std::min(count - 1, current + 1);
+    case TListKey::Home:
+        return 0;
+    case TListKey::End:
+        return count - 1;
+    case TListKey::Space:
+        break;
+    }
+    return current;
+}
+
+void TFilterComboBox::userKeyNav(TListKey key)
+{
+    const int to = ChoiceAfterKey(key, itemIndex_, Count());
+    if (to >= 0 && to != itemIndex_)
+        userSelect(to);
+}

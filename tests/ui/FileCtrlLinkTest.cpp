@@ -225,6 +225,27 @@ TEST_F(FileCtrlLinkTest, FilterPassesItsMaskOnBeforeItsChange)
     EXPECT_EQ(form->files->Mask(), "*.jpg;*.gif;*.bmp");
 }
 
+TEST_F(FileCtrlLinkTest, ArrowsInTheClosedFilterBoxPickTheEntryBesideWithoutGoingRound)
+{
+    show();
+    form->take();
+    struct Step {
+        TListKey key;
+        int entry;
+        const char* log;
+    };
+    for (const Step& s : std::vector<Step>{{TListKey::Down, 1, "file 1;filter 1;"},
+                                           {TListKey::PageDown, 2, "file 0;filter 0;"},
+                                           {TListKey::Down, 2, ""},
+                                           {TListKey::Home, 0, "file 2;filter 2;"},
+                                           {TListKey::Up, 0, ""},
+                                           {TListKey::End, 2, "file 0;filter 0;"}}) {
+        form->filter->userKeyNav(s.key);
+        EXPECT_EQ(form->filter->ItemIndex(), s.entry) << int(s.key);
+        EXPECT_EQ(form->take(), s.log) << int(s.key);
+    }
+}
+
 // Two drives mounted inside the temporary folder, from mounts of the test's own.
 class DriveLinkTest : public FileCtrlLinkTest {
 protected:

@@ -1,6 +1,7 @@
 // The drive box and the filter box: drop-down lists whose choice goes to userSelect.
 
 #include <functional>
+#include <optional>
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@ public:
         std::function<QIcon(int)> icon; // may be empty
         std::function<int()> current;
         std::function<void(int)> select;
+        std::function<void(TListKey)> keyNav;
         // Whether picking the entry already chosen is a choice too (a drive is read again).
         bool againToo = false;
     };
@@ -52,19 +54,24 @@ protected:
 
     bool keyPress(QWidget* target, QKeyEvent* e) override
     {
-        // Arrows and paging keys choose in the widget; the rest is the control's.
-        switch (e->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_F4:
+        // Alt+arrows and F4 open the list: the widget's; the other arrows and paging keys
+        // choose in the closed box: the control's.
+        const bool alt = (e->modifiers() & Qt::AltModifier) != 0;
+        if (e->key() == Qt::Key_F4 || (alt && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)))
             return false;
-        default:
-            return QtPeer::keyPress(target, e);
+        std::optional<TListKey> key;
+        switch (e->key()) {
+        case Qt::Key_Up: key = TListKey::Up; break;
+        case Qt::Key_Down: key = TListKey::Down; break;
+        case Qt::Key_PageUp: key = TListKey::PageUp; break;
+        case Qt::Key_PageDown: key = TListKey::PageDown; break;
+        case Qt::Key_Home: key = TListKey::Home; break;
+        case Qt::Key_End: key = TListKey::End; break;
+        default: return QtPeer::keyPress(target, e);
         }
+        source_.keyNav(*key);
+        changed(Aspect::ItemIndex, -1);
+        return true;
     }
 
 private:
@@ -89,6 +96,7 @@ std::unique_ptr<QtPeer> makeDrivePeer(TDriveComboBox& box, QWidget* parent)
     s.icon = [&box](int i) { return qpictures::drive(box.Drives()[std::size_t(i)].Kind); };
     s.current = [&box] { return box.Drive(); };
     s.select = [&box](int i) { box.userSelect(i); };
+    s.keyNav = [&box](TListKey k) { box.userKeyNav(k); };
     s.againToo = true;
     return std::make_unique<QtChoicePeer>(box, parent, std::move(s));
 }
@@ -100,5 +108,6 @@ std::unique_ptr<QtPeer> makeFilterPeer(TFilterComboBox& box, QWidget* parent)
     s.item = [&box](int i) { return box.Item(i); };
     s.current = [&box] { return box.ItemIndex(); };
     s.select = [&box](int i) { box.userSelect(i); };
+    s.keyNav = [&box](TListKey k) { box.userKeyNav(k); };
     return std::make_unique<QtChoicePeer>(box, parent, std::move(s));
 }
