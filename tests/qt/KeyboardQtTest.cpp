@@ -181,6 +181,21 @@ TEST_F(KeyboardQtTest, CtrlZUndoesTheLastEditInAField)
     EXPECT_EQ(lineOf(Form1->FileNameEdit)->text(), "pple_v2");
 }
 
+TEST_F(KeyboardQtTest, SpaceHeldOnAButtonClicksOnceWhenItComesUp)
+{
+    clickEntry(0);
+    Form1->FocusControl(Form1->btnNext);
+    QWidget* next = widgetOf(Form1->btnNext);
+    keyAt(next, QEvent::KeyPress, Qt::Key_Space, 1000);
+    for (unsigned long at = 1600; at < 2000; at += 30)
+        repeatAt(next, Qt::Key_Space, at);
+    QTest::qWait(10);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
+    keyAt(next, QEvent::KeyRelease, Qt::Key_Space, 2100);
+    QTest::qWait(10);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 1);
+}
+
 // The group run fails on a name that is taken and shows why; the entry stays selected.
 TEST_F(KeyboardQtTest, EnterHeldOnTheGroupRunsFailureBoxNeverRunsItAgain)
 {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +30,28 @@ bool QtHeldKeys::repeated(const QKeyEvent* e)
         return true;
     return instance && instance->judged_ == e && instance->judgedKey_ == e->key() &&
            instance->judgedRepeat_;
+}
+
+void QtHeldKeys::whenReallyUp(const QKeyEvent* release, std::function<void()> done)
+{
+    if (release->isAutoRepeat())
+        return;
+    if (!instance || release->timestamp() == 0) {
+        done(); // no time to tell a repeat by
+        return;
+    }
+    const int key = release->key();
+    QtHeldKeys* self = instance;
+    self->pendingUp_[key] = std::move(done);
+    // The press of a repeat is already waiting to be delivered: it goes first and cancels.
+    QTimer::singleShot(0, self, [self, key] {
+        const auto it = self->pendingUp_.find(key);
+        if (it == self->pendingUp_.end())
+            return;
+        std::function<void()> run = std::move(it->second);
+        self->pendingUp_.erase(it);
+        run();
+    });
 }
 
 bool QtHeldKeys::isRepeat(const QKeyEvent* e) const
@@ -64,6 +87,8 @@ bool QtHeldKeys::eventFilter(QObject* watched, QEvent* e)
         if (key == judged_ && key->key() == judgedKey_)
             return false;
         const bool repeat = isRepeat(key);
+        if (repeat)
+            pendingUp_.erase(key->key());
         judged_ = key;
         judgedKey_ = key->key();
         judgedRepeat_ = repeat;

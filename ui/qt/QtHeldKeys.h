@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 class QKeyEvent;
@@ -23,6 +24,9 @@ public:
 
     // Whether a key press is the auto-repeat of a key held down.
     static bool repeated(const QKeyEvent* e);
+    // Runs done once the key of a release is really up: not when the release turns out to be
+    // half of an auto-repeat, whose press comes at the same time right after it.
+    static void whenReallyUp(const QKeyEvent* release, std::function<void()> done);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -36,6 +40,7 @@ private:
     bool isRepeat(const QKeyEvent* e) const;
 
     std::map<int, Held> held_;
+    std::map<int, std::function<void()>> pendingUp_; // key -> what its release does
     const QKeyEvent* judged_ = nullptr; // the press last looked at, and whether it repeats
     int judgedKey_ = 0;
     bool judgedRepeat_ = false;

@@ -374,9 +374,12 @@ bool QtPeer::keyPress(QWidget*, QKeyEvent* e)
 
 bool QtPeer::keyRelease(QWidget*, QKeyEvent* e)
 {
-    auto* self = dynamic_cast<TWinControl*>(&control_);
-    if (!self || e->key() != Qt::Key_Space || e->isAutoRepeat())
+    if (!dynamic_cast<TWinControl*>(&control_) || e->key() != Qt::Key_Space || e->isAutoRepeat())
         return false;
-    self->userSpaceUp();
+    QPointer<QtPeer> self(this);
+    QtHeldKeys::whenReallyUp(e, [self] {
+        if (self)
+            static_cast<TWinControl&>(self->control()).userSpaceUp();
+    });
     return true;
 }
