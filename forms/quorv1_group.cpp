@@ -358,6 +358,7 @@ void TForm1::btnGroupRenameClick(TObject*)
     // The names this run has given. A later entry of such a name stands for a file that
     // vanished before the run: the file there now is one this run has just moved, and stays.
     std::unordered_set<std::string> given;
+    given.reserve(run.size());
     for (std::size_t k = 0; k < run.size(); ++k) {
         const int i = run[k].index;
         const std::string& source = plan[k].OldName;
