@@ -264,6 +264,32 @@ TEST_F(KeyboardQtTest, ALongNameInABoxWrapsWithinTheBox)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(KeyboardQtTest, EnterPressedTwiceQuicklyOnTheFailureBoxRunsTheGroupOnce)
+{
+    folder.AddFile("apple1.txt");
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    clickEntry(0);
+    int boxes = 0;
+    onEveryBox([&](QMessageBox* box) {
+        ++boxes;
+        keyAt(box, QEvent::KeyPress, Qt::Key_Return, 5000);
+    });
+    // The mouse runs the group; the box shows why it failed.
+    QTest::mouseClick(widgetOf(Form1->btnGroupRename), Qt::LeftButton);
+    ASSERT_EQ(boxes, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* button = widgetOf(Form1->btnGroupRename);
+    ASSERT_EQ(qtFocus(), button);
+    // The release of the press that closed the box, and the second press right after it.
+    keyAt(button, QEvent::KeyRelease, Qt::Key_Return, 5060);
+    keyAt(button, QEvent::KeyPress, Qt::Key_Return, 5150);
+    keyAt(button, QEvent::KeyRelease, Qt::Key_Return, 5210);
+    EXPECT_EQ(boxes, 1);
+    // A press well after that is the user's next one.
+    keyAt(button, QEvent::KeyPress, Qt::Key_Return, 7000);
+    EXPECT_EQ(boxes, 2);
+}
+
 TEST_F(KeyboardQtTest, EnterHeldOnTheBottomQuestionDoesNotGoOnInTheField)
 {
     clickEntry(2);

@@ -54,6 +54,23 @@ void QtHeldKeys::whenReallyUp(const QKeyEvent* release, std::function<void()> do
     });
 }
 
+namespace {
+
+// Two presses of a key this close are one gesture of the user's.
+constexpr unsigned long quickPresses = 350; // ms
+
+} // namespace
+
+bool QtHeldKeys::pressedTwiceQuickly(const QKeyEvent* e, const QWidget* window) const
+{
+    const auto it = held_.find(e->key());
+    if (it == held_.end() || it->second.window == window)
+        return false;
+    const unsigned long at = e->timestamp();
+    const unsigned long before = it->second.pressedAt;
+    return at != 0 && before != 0 && at >= before && at - before < quickPresses;
+}
+
 bool QtHeldKeys::isRepeat(const QKeyEvent* e) const
 {
     if (e->isAutoRepeat())
@@ -80,7 +97,8 @@ bool QtHeldKeys::eventFilter(QObject* watched, QEvent* e)
     if (type == QEvent::ShortcutOverride) {
         // Asked before the press itself: it changes nothing, only goes where the press will.
         const auto it = held_.find(key->key());
-        if (!isRepeat(key) || it == held_.end() || it->second.window == window)
+        const bool elsewhere = it != held_.end() && it->second.window != window;
+        if (!elsewhere || (!isRepeat(key) && !pressedTwiceQuickly(key, window)))
             return false;
     } else if (type == QEvent::KeyPress) {
         // A press no widget took goes on to the parents: it was judged at the first.
@@ -93,9 +111,16 @@ bool QtHeldKeys::eventFilter(QObject* watched, QEvent* e)
         judgedKey_ = key->key();
         judgedRepeat_ = repeat;
         Held& h = held_[key->key()];
+        if (!repeat && pressedTwiceQuickly(key, window)) {
+            // The second press of a quick pair goes where the first went; its release too.
+            h.released = false;
+            h.lastAt = h.pressedAt = key->timestamp();
+            e->accept();
+            return true;
+        }
         if (!repeat) {
             // A fresh press starts the key's life in the window it reaches.
-            h = Held{window, key->timestamp(), false};
+            h = Held{window, key->timestamp(), false, key->timestamp()};
             return false;
         }
         h.released = false;
