@@ -11,6 +11,7 @@ TFileListBox::TFileListBox(TWinControl* parent)
     : TWinControl(parent), directory_(WorkingDirectory())
 {
     SetTabStop(true);
+    filectrl::KeepLargeBlocksApart();
 }
 
 TFileListBox::~TFileListBox()

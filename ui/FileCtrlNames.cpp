@@ -23,4 +23,12 @@ void ReleaseFreedMemory()
 #endif
 }
 
+void KeepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    static const bool once = [] { return ::mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0; }();
+    (void)once;
+#endif
+}
+
 } // namespace filectrl
