@@ -290,7 +290,7 @@ private:
 std::string newExtension(const std::string& typed)
 {
     const std::string ext = "." + typed;
-    return ext.substr(0, Utf8PrefixLength(ext, 0, maxPart));
+    return ext.substr(0, utf8::prefixLength(ext, 0, maxPart));
 }
 
 std::string withoutLineBreak(std::string text)

@@ -1,10 +1,9 @@
 #include "platform/Mask.h"
 
-#include <QChar>
-
 #include <algorithm>
 #include <bit>
 
+#include "platform/Text.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -15,24 +14,13 @@ void foldInto(const std::string& s, std::u32string& out)
 {
     out.clear();
     for (std::size_t i = 0; i < s.size();) {
-        auto ascii = static_cast<unsigned char>(s[i]);
-        if (ascii < 0x80) {
-            // Most names are ASCII: their letters fold without a table.
-            out += char32_t(ascii >= 'A' && ascii <= 'Z' ? ascii + ('a' - 'A') : ascii);
-            ++i;
-            continue;
-        }
-        std::size_t length = Utf8SequenceLength(s, i);
-        auto lead = static_cast<unsigned char>(s[i]);
+        const std::size_t length = utf8::sequenceLength(s, i);
         if (length == 0) {
-            out += char32_t(0x110000 + lead);
+            out += char32_t(0x110000 + static_cast<unsigned char>(s[i]));
             ++i;
             continue;
         }
-        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out += QChar::toCaseFolded(c);
+        out += FoldCase(utf8::decode(s, i, length));
         i += length;
     }
 }

@@ -122,7 +122,8 @@ std::string freeTemporaryName(const std::string& from)
     for (;;) {
         const std::string head =
             "quorvix-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-";
-        std::string name = head + from.substr(0, Utf8PrefixLength(from, 0, maxName - head.size()));
+        std::string name =
+            head + from.substr(0, utf8::prefixLength(from, 0, maxName - head.size()));
         if (!nameTaken(name))
             return name;
     }

@@ -9,7 +9,7 @@ constexpr std::size_t MaxPart = 255;
 
 std::string cut(const std::string& s, std::size_t start, std::size_t maxBytes)
 {
-    return s.substr(start, Utf8PrefixLength(s, start, maxBytes));
+    return s.substr(start, utf8::prefixLength(s, start, maxBytes));
 }
 
 // Splits the name after the last "/" of text; the extension starts with its dot.

@@ -1,5 +1,7 @@
 #include "platform/Utf8.h"
 
+namespace utf8 {
+
 namespace {
 
 bool isTrail(unsigned char c)
@@ -9,7 +11,7 @@ bool isTrail(unsigned char c)
 
 } // namespace
 
-std::size_t Utf8SequenceLength(const std::string& s, std::size_t i)
+std::size_t wellFormedLength(const std::string& s, std::size_t i)
 {
     auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char lead = at(i);
@@ -29,16 +31,78 @@ std::size_t Utf8SequenceLength(const std::string& s, std::size_t i)
     return length;
 }
 
-std::size_t Utf8PrefixLength(const std::string& s, std::size_t start, std::size_t maxBytes)
+char32_t decodeMultiByte(const std::string& s, std::size_t i, std::size_t n)
+{
+    const auto byte = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(s[k])); };
+    char32_t c = byte(i) & (0xFFu >> (n + 1));
+    for (std::size_t k = 1; k < n; ++k)
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    return c;
+}
+
+void append(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+std::vector<std::string> chars(const std::string& s)
+{
+    std::vector<std::string> out;
+    for (std::size_t pos = 0; pos < s.size();) {
+        const std::size_t n = charLength(s, pos);
+        out.push_back(s.substr(pos, n));
+        pos += n;
+    }
+    return out;
+}
+
+std::size_t charCount(const std::string& s)
+{
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < s.size(); pos += charLength(s, pos))
+        ++count;
+    return count;
+}
+
+std::size_t boundaryAtOrBefore(const std::string& s, std::size_t pos)
+{
+    if (pos >= s.size())
+        return s.size();
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= pos; at += charLength(s, at))
+        start = at;
+    return start;
+}
+
+std::size_t previousBoundary(const std::string& s, std::size_t pos)
+{
+    return pos == 0 ? 0 : boundaryAtOrBefore(s, pos - 1);
+}
+
+std::size_t prefixLength(const std::string& s, std::size_t start, std::size_t maxBytes)
 {
     std::size_t i = start;
     while (i < s.size()) {
-        std::size_t step = Utf8SequenceLength(s, i);
-        if (step == 0)
-            step = 1;
+        const std::size_t step = charLength(s, i);
         if (i + step - start > maxBytes)
             break;
         i += step;
     }
     return i - start;
 }
+
+} // namespace utf8

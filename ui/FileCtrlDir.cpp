@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Collation.h"
+#include "platform/Utf8.h"
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
 
@@ -185,10 +186,7 @@ int TDirectoryListBox::TextWidth(const std::string& text) const
 {
     if (Measurer)
         return Measurer(text);
-    int chars = 0;
-    for (unsigned char c : text)
-        chars += (c & 0xC0) != 0x80 ? 1 : 0;
-    return 6 * chars;
+    return 6 * int(utf8::charCount(text));
 }
 
 void TDirectoryListBox::userHighlight(int i)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace {
 

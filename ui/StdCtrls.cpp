@@ -7,7 +7,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/UpDown.h"
-#include "ui/Utf8.h"
+#include "platform/Utf8.h"
 
 // ---- TLabel
 

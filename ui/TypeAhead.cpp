@@ -3,27 +3,19 @@
 #include <algorithm>
 
 #include "platform/Text.h"
-#include "ui/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace {
 
 // Letters typed within this time of each other make one prefix.
 constexpr unsigned long prefixPause = 1000;
 
-std::size_t charCount(const std::string& s)
-{
-    std::size_t n = 0;
-    for (std::size_t pos = 0; pos < s.size(); pos += utf8::charLength(s, pos))
-        ++n;
-    return n;
-}
-
 bool startsWith(const std::string& text, const std::string& foldedPrefix, std::size_t chars)
 {
     std::size_t pos = 0;
     for (std::size_t n = 0; n < chars && pos < text.size(); ++n)
         pos += utf8::charLength(text, pos);
-    return AnsiLowerCase(text.substr(0, pos)) == foldedPrefix;
+    return FoldCase(text.substr(0, pos)) == foldedPrefix;
 }
 
 bool oneLetterRepeated(const std::string& s, std::size_t letter)
@@ -41,7 +33,7 @@ bool oneLetterRepeated(const std::string& s, std::size_t letter)
 int TTypeAhead::Find(const std::function<std::string(int)>& item, int count, int current,
                      const std::string& ch, unsigned long at)
 {
-    const std::string letter = AnsiLowerCase(ch);
+    const std::string letter = FoldCase(ch);
     if (!typing_ || at - last_ > prefixPause)
         prefix_.clear();
     typing_ = true;
@@ -53,7 +45,7 @@ int TTypeAhead::Find(const std::function<std::string(int)>& item, int count, int
     // be the current entry.
     const bool walk = oneLetterRepeated(prefix_, letter.size());
     const std::string& wanted = walk ? letter : prefix_;
-    const std::size_t chars = charCount(wanted);
+    const std::size_t chars = utf8::charCount(wanted);
     const int from = walk ? current + 1 : std::max(current, 0);
     for (int k = 0; k < count; ++k) {
         const int i = ((from + k) % count + count) % count;

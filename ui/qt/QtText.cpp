@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace qtext {
 
