@@ -25,7 +25,6 @@ void TForm1::layoutBrowser()
     section->SetMinWidth(0);
     section->SetMaxWidth(378);
     section->SetAlignment(TAlignment::taCenter);
-    section->SetAllowClick(false);
     HeaderControl1->OnSectionTrack = handler(this, &TForm1::HeaderControl1SectionTrack);
 
     FileListBox1 = new TFileListBox(this);

@@ -272,14 +272,6 @@ void THeaderSection::SetAlignment(TAlignment a)
     changed(Aspect::Item);
 }
 
-void THeaderSection::SetAllowClick(bool v)
-{
-    if (v == allowClick_)
-        return;
-    allowClick_ = v;
-    changed(Aspect::Item);
-}
-
 THeaderSection* THeaderSections::Add()
 {
     sections_.push_back(std::unique_ptr<THeaderSection>(new THeaderSection(header_)));
@@ -307,14 +299,6 @@ void THeaderControl::userTrack(int sectionIndex, TSectionTrackState state, int w
     const int held = std::clamp(width, section->MinWidth(), section->MaxWidth());
     deliver(OnSectionTrack, this, section, held, state);
     section->SetWidth(held);
-}
-
-void THeaderControl::userSectionClick(int sectionIndex)
-{
-    THeaderSection* section = sections_.Items(sectionIndex);
-    if (!section || !section->AllowClick() || !takesUserInput())
-        return;
-    deliver(OnSectionClick, this, section);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -438,14 +422,6 @@ void TToolBar::SetEdgeBorders(TEdgeBorders e)
     changed(Aspect::All);
 }
 
-void TToolBar::SetEdgeInner(TEdgeStyle e)
-{
-    if (e == edgeInner_)
-        return;
-    edgeInner_ = e;
-    changed(Aspect::All);
-}
-
 void TToolBar::SetEdgeOuter(TEdgeStyle e)
 {
     if (e == edgeOuter_)
@@ -519,20 +495,4 @@ void TStatusBar::SetSizeGrip(bool v)
         return;
     sizeGrip_ = v;
     changed(Aspect::All);
-}
-
-void TStatusBar::SetSimplePanel(bool v)
-{
-    if (v == simplePanel_)
-        return;
-    simplePanel_ = v;
-    changed(Aspect::All);
-}
-
-void TStatusBar::SetSimpleText(const std::string& s)
-{
-    if (s == simpleText_)
-        return;
-    simpleText_ = s;
-    changed(Aspect::Text);
 }

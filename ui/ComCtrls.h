@@ -115,9 +115,6 @@ public:
     void SetText(const std::string& s);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a);
-    // Whether a click on the section acts like a button's.
-    bool AllowClick() const { return allowClick_; }
-    void SetAllowClick(bool v);
 
 private:
     friend class THeaderSections;
@@ -132,7 +129,6 @@ private:
     int maxWidth_ = 10000;
     std::string text_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
-    bool allowClick_ = true;
 };
 
 // The sections of a header control, left to right.
@@ -152,29 +148,26 @@ private:
 
 using TSectionTrackEvent = std::function<void(TObject* Sender, THeaderSection* Section, int Width,
                                               TSectionTrackState State)>;
-using TSectionNotifyEvent = std::function<void(TObject* Sender, THeaderSection* Section)>;
 
-// A row of sections whose right edges the user drags. It takes no focus.
+// A row of sections whose right edges the user drags. It takes no focus, and its sections
+// take no clicks.
 class THeaderControl : public TWinControl {
 public:
     explicit THeaderControl(TWinControl* parent);
 
     THeaderSections& Sections() { return sections_; }
     const THeaderSections& Sections() const { return sections_; }
-    // Appends a section (width 50, least 0, greatest 10000, no text, clickable).
+    // Appends a section (width 50, least 0, greatest 10000, no text).
     THeaderSection* AddSection() { return sections_.Add(); }
 
     // Runs at the start, at every move and at the end of a drag of a section's right edge,
     // with the width already held to the section's least and greatest width.
     TSectionTrackEvent OnSectionTrack;
-    // A click on a section that allows clicks.
-    TSectionNotifyEvent OnSectionClick;
 
     // The user drags the right edge of section i to the given width (state: which step of the
     // drag). The width is held, OnSectionTrack runs with it, then the section takes it, as the
     // native header moves the edge itself.
     void userTrack(int sectionIndex, TSectionTrackState state, int width);
-    void userSectionClick(int sectionIndex);
 
 private:
     friend class THeaderSection;
@@ -247,10 +240,9 @@ public:
     bool ShowCaptions() const { return showCaptions_; }
     void SetShowCaptions(bool v);
 
+    // The lines at the bar's edges: an outer one in the given style, and inside it a raised one.
     TEdgeBorders EdgeBorders() const { return edgeBorders_; }
     void SetEdgeBorders(TEdgeBorders e);
-    TEdgeStyle EdgeInner() const { return edgeInner_; }
-    void SetEdgeInner(TEdgeStyle e);
     TEdgeStyle EdgeOuter() const { return edgeOuter_; }
     void SetEdgeOuter(TEdgeStyle e);
 
@@ -263,7 +255,6 @@ private:
     int buttonHeight_ = 22;
     bool showCaptions_ = false;
     TEdgeBorders edgeBorders_;
-    TEdgeStyle edgeInner_ = TEdgeStyle::esRaised;
     TEdgeStyle edgeOuter_ = TEdgeStyle::esRaised;
 };
 
@@ -322,11 +313,6 @@ public:
     // The grip in the bottom right corner that sizes the window.
     bool SizeGrip() const { return sizeGrip_; }
     void SetSizeGrip(bool v);
-    // On: one panel across the whole bar shows SimpleText in place of the panels.
-    bool SimplePanel() const { return simplePanel_; }
-    void SetSimplePanel(bool v);
-    const std::string& SimpleText() const { return simpleText_; }
-    void SetSimpleText(const std::string& s);
 
 private:
     friend class TStatusPanel;
@@ -334,6 +320,4 @@ private:
     void panelChanged(Aspect what, int index) const { changed(what, index); }
     TStatusPanels panels_;
     bool sizeGrip_ = true;
-    bool simplePanel_ = false;
-    std::string simpleText_;
 };

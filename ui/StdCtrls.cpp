@@ -17,12 +17,6 @@ void TLabel::SetAutoSize(bool v)
     changed(Aspect::Bounds);
 }
 
-void TLabel::SetTransparent(bool v)
-{
-    transparent_ = v;
-    changed(Aspect::All);
-}
-
 void TLabel::SetFocusControl(TWinControl* c)
 {
     focusControl_ = c;
@@ -397,17 +391,8 @@ void TCheckBox::SetState(TCheckBoxState s)
 
 void TCheckBox::toggle()
 {
-    switch (state_) {
-    case TCheckBoxState::cbUnchecked:
-        SetState(allowGrayed_ ? TCheckBoxState::cbGrayed : TCheckBoxState::cbChecked);
-        break;
-    case TCheckBoxState::cbChecked:
-        SetState(TCheckBoxState::cbUnchecked);
-        break;
-    case TCheckBoxState::cbGrayed:
-        SetState(TCheckBoxState::cbChecked);
-        break;
-    }
+    // A grayed box, which only the program sets, becomes checked.
+    SetChecked(!Checked());
 }
 
 void TCheckBox::clicked()

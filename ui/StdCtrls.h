@@ -17,15 +17,12 @@ public:
     // On: the label is as large as its caption (the peer measures it).
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v);
-    bool Transparent() const { return transparent_; }
-    void SetTransparent(bool v);
     // The field this label titles; the peer names the field after the caption.
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* c);
 
 private:
     bool autoSize_ = true;
-    bool transparent_ = false;
     TWinControl* focusControl_ = nullptr;
 };
 
@@ -196,9 +193,6 @@ public:
     void SetChecked(bool v);
     TCheckBoxState State() const { return state_; }
     void SetState(TCheckBoxState s);
-    // On: a click goes from unchecked to grayed, then to checked.
-    bool AllowGrayed() const { return allowGrayed_; }
-    void SetAllowGrayed(bool v) { allowGrayed_ = v; }
 
     bool Focusable() const override { return true; }
 
@@ -209,7 +203,6 @@ protected:
 private:
     void toggle();
     TCheckBoxState state_ = TCheckBoxState::cbUnchecked;
-    bool allowGrayed_ = false;
 };
 
 // A framed group of radio buttons, one per item. Columns are filled top to bottom.

@@ -152,8 +152,6 @@ TEST_F(MainWindowTest, SwitchingThePageRebuildsTheListAndTheSamePageChangesNothi
         }
         // The program never writes to the status bar.
         const TStatusBar& bar = *form->StatusBar1;
-        EXPECT_FALSE(bar.SimplePanel());
-        EXPECT_EQ(bar.SimpleText(), "");
         ASSERT_EQ(bar.Panels().Count(), 2);
         EXPECT_EQ(bar.Panels()[0]->Text(), "");
         EXPECT_EQ(bar.Panels()[1]->Text(), "");

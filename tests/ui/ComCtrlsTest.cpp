@@ -406,17 +406,6 @@ TEST_F(HeaderControlTest, PeerIsToldOfEveryChangeOfASectionsWidth)
     form.header->SetPeer(nullptr);
 }
 
-TEST_F(HeaderControlTest, ClickOnASectionRunsOnlyWhereClicksAreAllowed)
-{
-    HeaderForm form;
-    std::vector<THeaderSection*> clicked;
-    form.header->OnSectionClick = [&](TObject*, THeaderSection* s) { clicked.push_back(s); };
-    form.first->SetAllowClick(false);
-    form.header->userSectionClick(0);
-    form.header->userSectionClick(1);
-    EXPECT_EQ(clicked, (std::vector<THeaderSection*>{form.second}));
-}
-
 TEST(StatusBar, PanelsStandInOrderAndTheBarSitsAtTheBottom)
 {
     TForm form;

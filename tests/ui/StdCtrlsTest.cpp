@@ -445,21 +445,18 @@ TEST_F(StdCtrlsTest, ProgramChangesOfBoxAndGroupFireNothing)
     EXPECT_EQ(form->log, "");
 }
 
-TEST_F(StdCtrlsTest, AClickTogglesTheCheckBoxThroughItsStates)
+TEST_F(StdCtrlsTest, AClickTogglesTheCheckBoxAndChecksAGrayedOne)
 {
     TCheckBox& b = *form->box;
-    b.SetAllowGrayed(true);
+    b.SetState(TCheckBoxState::cbGrayed);
     std::vector<TCheckBoxState> seen;
     for (int i = 0; i < 3; ++i) {
         b.userClick();
         seen.push_back(b.State());
     }
     using S = TCheckBoxState;
-    EXPECT_EQ(seen, (std::vector<S>{S::cbGrayed, S::cbChecked, S::cbUnchecked}));
-    b.SetAllowGrayed(false);
-    b.userClick();
-    EXPECT_TRUE(b.Checked());
-    EXPECT_EQ(countOf(form->log, "click box"), 4);
+    EXPECT_EQ(seen, (std::vector<S>{S::cbChecked, S::cbUnchecked, S::cbChecked}));
+    EXPECT_EQ(countOf(form->log, "click box"), 3);
 }
 
 TEST_F(StdCtrlsTest, RadioGroupArrowsCheckTheNextItemRoundTheEnd)

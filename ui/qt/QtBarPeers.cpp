@@ -51,7 +51,7 @@ protected:
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
         int inset = 0;
-        for (TEdgeStyle style : {bar_.EdgeOuter(), bar_.EdgeInner()}) {
+        for (TEdgeStyle style : {bar_.EdgeOuter(), TEdgeStyle::esRaised}) {
             if (style == TEdgeStyle::esNone)
                 continue;
             const bool raised = style == TEdgeStyle::esRaised;
@@ -185,10 +185,6 @@ protected:
             p.drawText(r.adjusted(3, 1, -3, -1), int(align), qtext::toQt(text));
         };
         const int h = height() - 3;
-        if (bar_.SimplePanel()) {
-            sunken(QRect(0, 2, width() - 1, h), bar_.SimpleText(), TAlignment::taLeftJustify);
-            return;
-        }
         int left = 0;
         const TStatusPanels& panels = bar_.Panels();
         for (int i = 0; i < panels.Count(); ++i) {

@@ -108,7 +108,8 @@ protected:
     }
     void showState() override
     {
-        check_->setTristate(box_.AllowGrayed());
+        // A grayed state comes only from the program; a click never makes one.
+        check_->setTristate(box_.State() == TCheckBoxState::cbGrayed);
         switch (box_.State()) {
         case TCheckBoxState::cbUnchecked:
             check_->setCheckState(Qt::Unchecked);

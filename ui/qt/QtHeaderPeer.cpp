@@ -16,7 +16,7 @@ constexpr int edgeGrip = 3; // how far from a section's right edge a press still
 
 // Sections drawn across the whole height of the control. Dragging a section's right edge
 // runs userTrack at the start, at every move and at the end; the component holds the width
-// and the section takes it. A press and release on a section without a drag is a click.
+// and the section takes it. The sections take no clicks.
 class HeaderWidget : public QWidget {
 public:
     HeaderWidget(THeaderControl& header, QWidget* parent) : QWidget(parent), header_(header)
@@ -42,8 +42,6 @@ protected:
             opt.text = qtext::toQt(s->Text());
             opt.textAlignment = alignmentOf(s->Alignment()) | Qt::AlignVCenter;
             opt.state |= QStyle::State_Raised;
-            if (i == pressed_ && !tracking())
-                opt.state |= QStyle::State_Sunken;
             style()->drawControl(QStyle::CE_Header, &opt, &p, this);
             right = s->Left() + s->Width();
         }
@@ -65,10 +63,7 @@ protected:
             startX_ = x;
             startWidth_ = header_.Sections()[track_]->Width();
             header_.userTrack(track_, TSectionTrackState::tsTrackBegin, startWidth_);
-            return;
         }
-        pressed_ = sectionAt(x);
-        update();
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
@@ -84,18 +79,12 @@ protected:
     {
         if (e->button() != Qt::LeftButton)
             return;
-        const int x = int(e->position().x());
-        if (tracking()) {
-            const int section = track_;
-            track_ = -1;
-            header_.userTrack(section, TSectionTrackState::tsTrackEnd, startWidth_ + x - startX_);
+        if (!tracking())
             return;
-        }
-        const int clicked = pressed_;
-        pressed_ = -1;
-        update();
-        if (clicked >= 0 && clicked == sectionAt(x))
-            header_.userSectionClick(clicked);
+        const int section = track_;
+        track_ = -1;
+        header_.userTrack(section, TSectionTrackState::tsTrackEnd,
+                          startWidth_ + int(e->position().x()) - startX_);
     }
 
 private:
@@ -127,22 +116,10 @@ private:
         }
         return found;
     }
-    int sectionAt(int x) const
-    {
-        const THeaderSections& sections = header_.Sections();
-        for (int i = 0; i < sections.Count(); ++i) {
-            const THeaderSection* s = sections[i];
-            if (x >= s->Left() && x < s->Left() + s->Width())
-                return i;
-        }
-        return -1;
-    }
-
     THeaderControl& header_;
     int track_ = -1;
     int startX_ = 0;
     int startWidth_ = 0;
-    int pressed_ = -1;
 };
 
 class QtHeaderPeer : public QtPeer {

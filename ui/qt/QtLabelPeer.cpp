@@ -35,7 +35,7 @@ protected:
     void showLook() override
     {
         QtPeer::showLook();
-        qlabel_->setAutoFillBackground(!label_.Transparent() && label_.Color() != clDefault);
+        qlabel_->setAutoFillBackground(label_.Color() != clDefault);
         Qt::Alignment a = Qt::AlignTop;
         switch (label_.Alignment()) {
         case TAlignment::taLeftJustify:
