@@ -120,10 +120,8 @@ void TPageControl::SetActivePageIndex(int i)
 
 void TPageControl::SetTabWidth(int v)
 {
-    if (v == tabWidth_)
-        return;
-    tabWidth_ = v;
-    changed(Aspect::All);
+    if (storeNew(tabWidth_, v))
+        changed(Aspect::All);
 }
 
 bool TPageControl::takeFocusOffActivePage()
@@ -225,10 +223,8 @@ void THeaderSection::changed(Aspect what) const
 void THeaderSection::setHeldWidth(int v)
 {
     v = std::clamp(v, minWidth_, maxWidth_);
-    if (v == width_)
-        return;
-    width_ = v;
-    changed(Aspect::Item);
+    if (storeNew(width_, v))
+        changed(Aspect::Item);
 }
 
 void THeaderSection::SetWidth(int v)
@@ -238,9 +234,8 @@ void THeaderSection::SetWidth(int v)
 
 void THeaderSection::SetMinWidth(int v)
 {
-    if (v == minWidth_)
+    if (!storeNew(minWidth_, v))
         return;
-    minWidth_ = v;
     maxWidth_ = std::max(maxWidth_, minWidth_);
     changed(Aspect::Item);
     setHeldWidth(width_);
@@ -248,9 +243,8 @@ void THeaderSection::SetMinWidth(int v)
 
 void THeaderSection::SetMaxWidth(int v)
 {
-    if (v == maxWidth_)
+    if (!storeNew(maxWidth_, v))
         return;
-    maxWidth_ = v;
     minWidth_ = std::min(minWidth_, maxWidth_);
     changed(Aspect::Item);
     setHeldWidth(width_);
@@ -258,18 +252,14 @@ void THeaderSection::SetMaxWidth(int v)
 
 void THeaderSection::SetText(const std::string& s)
 {
-    if (s == text_)
-        return;
-    text_ = s;
-    changed(Aspect::Item);
+    if (storeNew(text_, s))
+        changed(Aspect::Item);
 }
 
 void THeaderSection::SetAlignment(TAlignment a)
 {
-    if (a == alignment_)
-        return;
-    alignment_ = a;
-    changed(Aspect::Item);
+    if (storeNew(alignment_, a))
+        changed(Aspect::Item);
 }
 
 THeaderSection* THeaderSections::Add()
@@ -317,18 +307,14 @@ TToolButton::TToolButton(TToolBar* toolBar) : TControl(toolBar), toolBar_(toolBa
 
 void TToolButton::SetStyle(TToolButtonStyle s)
 {
-    if (s == style_)
-        return;
-    style_ = s;
-    changed(Aspect::All);
+    if (storeNew(style_, s))
+        changed(Aspect::All);
 }
 
 void TToolButton::SetImageIndex(int i)
 {
-    if (i == imageIndex_)
-        return;
-    imageIndex_ = i;
-    changed(Aspect::All);
+    if (storeNew(imageIndex_, i))
+        changed(Aspect::All);
 }
 
 void TToolButton::clicked()
@@ -362,34 +348,26 @@ TToolButton* TToolBar::Buttons(int i) const
 
 void TToolBar::SetImages(TImageList* list)
 {
-    if (list == images_)
-        return;
-    images_ = list;
-    changed(Aspect::All);
+    if (storeNew(images_, list))
+        changed(Aspect::All);
 }
 
 void TToolBar::SetHotImages(TImageList* list)
 {
-    if (list == hotImages_)
-        return;
-    hotImages_ = list;
-    changed(Aspect::All);
+    if (storeNew(hotImages_, list))
+        changed(Aspect::All);
 }
 
 void TToolBar::SetButtonWidth(int v)
 {
-    if (v == buttonWidth_)
-        return;
-    buttonWidth_ = v;
-    resizeButtons();
+    if (storeNew(buttonWidth_, v))
+        resizeButtons();
 }
 
 void TToolBar::SetButtonHeight(int v)
 {
-    if (v == buttonHeight_)
-        return;
-    buttonHeight_ = v;
-    resizeButtons();
+    if (storeNew(buttonHeight_, v))
+        resizeButtons();
 }
 
 void TToolBar::resizeButtons()
@@ -408,26 +386,20 @@ void TToolBar::resizeButtons()
 
 void TToolBar::SetShowCaptions(bool v)
 {
-    if (v == showCaptions_)
-        return;
-    showCaptions_ = v;
-    changed(Aspect::All);
+    if (storeNew(showCaptions_, v))
+        changed(Aspect::All);
 }
 
 void TToolBar::SetEdgeBorders(TEdgeBorders e)
 {
-    if (e == edgeBorders_)
-        return;
-    edgeBorders_ = e;
-    changed(Aspect::All);
+    if (storeNew(edgeBorders_, e))
+        changed(Aspect::All);
 }
 
 void TToolBar::SetEdgeOuter(TEdgeStyle e)
 {
-    if (e == edgeOuter_)
-        return;
-    edgeOuter_ = e;
-    changed(Aspect::All);
+    if (storeNew(edgeOuter_, e))
+        changed(Aspect::All);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -445,26 +417,20 @@ void TStatusPanel::changed() const
 
 void TStatusPanel::SetWidth(int v)
 {
-    if (v == width_)
-        return;
-    width_ = v;
-    changed();
+    if (storeNew(width_, v))
+        changed();
 }
 
 void TStatusPanel::SetText(const std::string& s)
 {
-    if (s == text_)
-        return;
-    text_ = s;
-    changed();
+    if (storeNew(text_, s))
+        changed();
 }
 
 void TStatusPanel::SetAlignment(TAlignment a)
 {
-    if (a == alignment_)
-        return;
-    alignment_ = a;
-    changed();
+    if (storeNew(alignment_, a))
+        changed();
 }
 
 TStatusPanel* TStatusPanels::Add(int width)
@@ -491,8 +457,6 @@ TStatusBar::TStatusBar(TWinControl* parent) : TWinControl(parent), panels_(this)
 
 void TStatusBar::SetSizeGrip(bool v)
 {
-    if (v == sizeGrip_)
-        return;
-    sizeGrip_ = v;
-    changed(Aspect::All);
+    if (storeNew(sizeGrip_, v))
+        changed(Aspect::All);
 }

@@ -39,18 +39,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::SetVisible(bool v)
 {
-    if (v == visible_)
-        return;
-    visible_ = v;
-    changed(Aspect::Visible);
+    if (storeNew(visible_, v))
+        changed(Aspect::Visible);
 }
 
 void TControl::SetEnabled(bool v)
 {
-    if (v == enabled_)
-        return;
-    enabled_ = v;
-    changed(Aspect::All);
+    if (storeNew(enabled_, v))
+        changed(Aspect::All);
 }
 
 bool TControl::IsEnabledChain() const
@@ -74,58 +70,56 @@ bool TControl::IsShowing() const
 
 void TControl::SetCaption(const std::string& s)
 {
-    if (s == caption_)
-        return;
-    caption_ = s;
-    changed(Aspect::Text);
+    if (storeNew(caption_, s))
+        changed(Aspect::Text);
 }
 
 void TControl::SetHint(const std::string& s)
 {
-    hint_ = s;
-    changed(Aspect::All);
+    if (storeNew(hint_, s))
+        changed(Aspect::All);
 }
 
 void TControl::SetAccessibleName(const std::string& s)
 {
-    accessibleName_ = s;
-    changed(Aspect::All);
+    if (storeNew(accessibleName_, s))
+        changed(Aspect::All);
 }
 
 void TControl::SetShowHint(bool v)
 {
-    showHint_ = v;
-    changed(Aspect::All);
+    if (storeNew(showHint_, v))
+        changed(Aspect::All);
 }
 
 void TControl::SetColor(TColor c)
 {
-    color_ = c;
-    changed(Aspect::All);
+    if (storeNew(color_, c))
+        changed(Aspect::All);
 }
 
 void TControl::SetFont(const TFont& f)
 {
-    font_ = f;
-    changed(Aspect::All);
+    if (storeNew(font_, f))
+        changed(Aspect::All);
 }
 
 void TControl::SetCursor(TCursor c)
 {
-    cursor_ = c;
-    changed(Aspect::All);
+    if (storeNew(cursor_, c))
+        changed(Aspect::All);
 }
 
 void TControl::SetAlignment(TAlignment a)
 {
-    alignment_ = a;
-    changed(Aspect::All);
+    if (storeNew(alignment_, a))
+        changed(Aspect::All);
 }
 
 void TControl::SetAlign(TAlign a)
 {
-    align_ = a;
-    changed(Aspect::Bounds);
+    if (storeNew(align_, a))
+        changed(Aspect::Bounds);
 }
 
 void TControl::userClick()

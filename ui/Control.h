@@ -105,11 +105,39 @@ public:
     virtual void changed(Aspect what, int index) = 0;
 };
 
+// What controls and window-less components share: the peer that shows their state.
+class TPeered : public TObject {
+public:
+    TPeer* Peer() const { return peer_; }
+    void SetPeer(TPeer* peer) { peer_ = peer; }
+
+protected:
+    // Tells the peer, if there is one, to show an aspect again.
+    void changed(Aspect what = Aspect::All, int index = -1) const
+    {
+        if (peer_)
+            peer_->changed(what, index);
+    }
+
+private:
+    TPeer* peer_ = nullptr;
+};
+
+// A setter's first step: the value the field holds already changes nothing (false); another
+// one is stored (true), and the setter goes on to show it.
+template <class T, class V> bool storeNew(T& field, V&& value)
+{
+    if (field == value)
+        return false;
+    field = std::forward<V>(value);
+    return true;
+}
+
 class TWinControl;
 class TForm;
 class TPopupMenu;
 
-class TControl : public TObject {
+class TControl : public TPeered {
 public:
     // The parent owns its children; they stand in z-order in the order of creation.
     explicit TControl(TWinControl* parent);
@@ -172,21 +200,12 @@ public:
     // Fires OnClick (the program's "press this control").
     virtual void Click();
 
-    TPeer* Peer() const { return peer_; }
-    void SetPeer(TPeer* peer) { peer_ = peer; }
-
 protected:
     // What a click does once the focus is where it belongs.
     virtual void clicked() { Click(); }
-    void changed(Aspect what = Aspect::All, int index = -1) const
-    {
-        if (peer_)
-            peer_->changed(what, index);
-    }
 
 private:
     TWinControl* parent_;
-    TPeer* peer_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;

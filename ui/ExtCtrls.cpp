@@ -11,60 +11,60 @@ TPanel::TPanel(TWinControl* parent) : TCustomPanel(parent)
 
 void TPanel::SetBevelInner(TBevelCut v)
 {
-    bevelInner_ = v;
-    changed(Aspect::All);
+    if (storeNew(bevelInner_, v))
+        changed(Aspect::All);
 }
 
 void TPanel::SetBevelOuter(TBevelCut v)
 {
-    bevelOuter_ = v;
-    changed(Aspect::All);
+    if (storeNew(bevelOuter_, v))
+        changed(Aspect::All);
 }
 
 void TPanel::SetBevelWidth(int v)
 {
-    bevelWidth_ = v;
-    changed(Aspect::All);
+    if (storeNew(bevelWidth_, v))
+        changed(Aspect::All);
 }
 
 // ---- TShape
 
 void TShape::SetShape(TShapeType v)
 {
-    shape_ = v;
-    changed(Aspect::All);
+    if (storeNew(shape_, v))
+        changed(Aspect::All);
 }
 
 void TShape::SetBrushColor(TColor c)
 {
-    brushColor_ = c;
-    changed(Aspect::All);
+    if (storeNew(brushColor_, c))
+        changed(Aspect::All);
 }
 
 void TShape::SetPenColor(TColor c)
 {
-    penColor_ = c;
-    changed(Aspect::All);
+    if (storeNew(penColor_, c))
+        changed(Aspect::All);
 }
 
 void TShape::SetPenWidth(int v)
 {
-    penWidth_ = v;
-    changed(Aspect::All);
+    if (storeNew(penWidth_, v))
+        changed(Aspect::All);
 }
 
 // ---- TBevel
 
 void TBevel::SetShape(TBevelShape v)
 {
-    shape_ = v;
-    changed(Aspect::All);
+    if (storeNew(shape_, v))
+        changed(Aspect::All);
 }
 
 void TBevel::SetStyle(TBevelStyle v)
 {
-    style_ = v;
-    changed(Aspect::All);
+    if (storeNew(style_, v))
+        changed(Aspect::All);
 }
 
 // ---- TImage
@@ -84,14 +84,14 @@ void TImage::SetAutoSize(bool v)
 
 void TImage::SetStretch(bool v)
 {
-    stretch_ = v;
-    changed(Aspect::All);
+    if (storeNew(stretch_, v))
+        changed(Aspect::All);
 }
 
 void TImage::SetCenter(bool v)
 {
-    center_ = v;
-    changed(Aspect::All);
+    if (storeNew(center_, v))
+        changed(Aspect::All);
 }
 
 void TImage::SetPictureSize(int width, int height)

@@ -176,10 +176,8 @@ void TDirectoryListBox::FormFirstShown()
 
 void TDirectoryListBox::SetHorizontalExtent(int v)
 {
-    if (v == horizontalExtent_)
-        return;
-    horizontalExtent_ = v;
-    changed(Aspect::State);
+    if (storeNew(horizontalExtent_, v))
+        changed(Aspect::State);
 }
 
 int TDirectoryListBox::TextWidth(const std::string& text) const

@@ -53,10 +53,8 @@ void TDriveComboBox::SetDirList(TDirectoryListBox* list)
 void TDriveComboBox::SetDriveOf(const std::string& folder)
 {
     const int d = DriveOf(drives_, AbsoluteFolder(folder));
-    if (d == drive_)
-        return;
-    drive_ = d;
-    changed(Aspect::ItemIndex);
+    if (storeNew(drive_, d))
+        changed(Aspect::ItemIndex);
 }
 
 void TDriveComboBox::folderShown(const std::string& folder)
@@ -65,10 +63,8 @@ void TDriveComboBox::folderShown(const std::string& folder)
     const int d = DriveOf(drives_, folder);
     if (d >= 0)
         folders_[std::size_t(d)] = folder;
-    if (d == drive_)
-        return;
-    drive_ = d;
-    changed(Aspect::ItemIndex);
+    if (storeNew(drive_, d))
+        changed(Aspect::ItemIndex);
 }
 
 void TDriveComboBox::folderUnreadable(const std::string& folder)

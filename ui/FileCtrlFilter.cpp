@@ -37,10 +37,8 @@ void TFilterComboBox::SetItemIndex(int i)
 {
     if (i < 0 || i >= Count())
         i = -1;
-    if (i == itemIndex_)
-        return;
-    itemIndex_ = i;
-    changed(Aspect::ItemIndex);
+    if (storeNew(itemIndex_, i))
+        changed(Aspect::ItemIndex);
 }
 
 std::string TFilterComboBox::Mask() const

@@ -167,18 +167,14 @@ void TFileListBox::rebuild()
 
 void TFileListBox::SetMultiSelect(bool v)
 {
-    if (v == multiSelect_)
-        return;
-    multiSelect_ = v;
-    rebuild();
+    if (storeNew(multiSelect_, v))
+        rebuild();
 }
 
 void TFileListBox::SetExtendedSelect(bool v)
 {
-    if (v == extendedSelect_)
-        return;
-    extendedSelect_ = v;
-    rebuild();
+    if (storeNew(extendedSelect_, v))
+        rebuild();
 }
 
 void TFileListBox::SetItem(int i, const std::string& text)
@@ -255,10 +251,8 @@ std::string TFileListBox::FileName() const
 void TFileListBox::SetTopIndex(int i)
 {
     i = std::clamp(i, 0, std::max(0, Count() - 1));
-    if (i == topIndex_)
-        return;
-    topIndex_ = i;
-    changed(Aspect::State);
+    if (storeNew(topIndex_, i))
+        changed(Aspect::State);
 }
 
 void TFileListBox::selectNone()
@@ -435,8 +429,6 @@ void TFileListBox::userDoubleClick(int i, bool shift, bool ctrl)
 
 void TFileListBox::SetItemHeight(int h)
 {
-    if (h == itemHeight_)
-        return;
-    itemHeight_ = h;
-    changed(Aspect::State);
+    if (storeNew(itemHeight_, h))
+        changed(Aspect::State);
 }

@@ -10,25 +10,15 @@ class TMainMenu;
 class TForm;
 
 // A component without a window of its own (menus, image lists), owned by its form.
-class TComponent : public TObject {
+class TComponent : public TPeered {
 public:
     explicit TComponent(TForm* owner);
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
     TForm* Owner() const { return owner_; }
-    TPeer* Peer() const { return peer_; }
-    void SetPeer(TPeer* peer) { peer_ = peer; }
-
-protected:
-    void changed(Aspect what = Aspect::All, int index = -1) const
-    {
-        if (peer_)
-            peer_->changed(what, index);
-    }
 
 private:
     TForm* owner_;
-    TPeer* peer_ = nullptr;
 };
 
 enum class TBorderStyle { bsSizeable, bsDialog, bsNone };

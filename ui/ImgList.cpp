@@ -2,18 +2,14 @@
 
 void TImageList::SetWidth(int v)
 {
-    if (v == width_)
-        return;
-    width_ = v;
-    changed(Aspect::All);
+    if (storeNew(width_, v))
+        changed(Aspect::All);
 }
 
 void TImageList::SetHeight(int v)
 {
-    if (v == height_)
-        return;
-    height_ = v;
-    changed(Aspect::All);
+    if (storeNew(height_, v))
+        changed(Aspect::All);
 }
 
 int TImageList::Add(const std::string& resourcePath)

@@ -72,9 +72,8 @@ void TMaskEdit::parse(const std::string& mask)
 
 void TMaskEdit::SetEditMask(const std::string& mask)
 {
-    if (mask == editMask_)
+    if (!storeNew(editMask_, mask))
         return;
-    editMask_ = mask;
     parse(mask);
     changed(Aspect::All);
     store(normalize(Text()), 0, 0);

@@ -25,34 +25,26 @@ void TMenuItem::notify(Aspect what)
 
 void TMenuItem::SetCaption(const std::string& s)
 {
-    if (s == caption_)
-        return;
-    caption_ = s;
-    notify(Aspect::Text);
+    if (storeNew(caption_, s))
+        notify(Aspect::Text);
 }
 
 void TMenuItem::SetEnabled(bool v)
 {
-    if (v == enabled_)
-        return;
-    enabled_ = v;
-    notify(Aspect::State);
+    if (storeNew(enabled_, v))
+        notify(Aspect::State);
 }
 
 void TMenuItem::SetVisible(bool v)
 {
-    if (v == visible_)
-        return;
-    visible_ = v;
-    notify(Aspect::Visible);
+    if (storeNew(visible_, v))
+        notify(Aspect::Visible);
 }
 
 void TMenuItem::SetShortCut(TShortCut s)
 {
-    if (s == shortCut_)
-        return;
-    shortCut_ = s;
-    notify(Aspect::All);
+    if (storeNew(shortCut_, s))
+        notify(Aspect::All);
 }
 
 void TMenuItem::Add(TMenuItem* item)

@@ -13,8 +13,8 @@
 
 void TLabel::SetAutoSize(bool v)
 {
-    autoSize_ = v;
-    changed(Aspect::Bounds);
+    if (storeNew(autoSize_, v))
+        changed(Aspect::Bounds);
 }
 
 void TLabel::SetFocusControl(TWinControl* c)
@@ -119,9 +119,8 @@ void TCustomEdit::deleteForward()
 
 void TCustomEdit::SetCharCase(TEditCharCase c)
 {
-    if (c == charCase_)
+    if (!storeNew(charCase_, c))
         return;
-    charCase_ = c;
     // The present text takes the new mode at once; "Normal" leaves it as the last mode made it.
     store(normalize(text_), selStart_, selLength_);
 }
@@ -134,8 +133,8 @@ void TCustomEdit::SetMaxLength(int v)
 
 void TCustomEdit::SetReadOnly(bool v)
 {
-    readOnly_ = v;
-    changed(Aspect::All);
+    if (storeNew(readOnly_, v))
+        changed(Aspect::All);
 }
 
 bool TCustomEdit::setSelection(int start, int length)
@@ -365,8 +364,8 @@ void TBitBtn::SetKind(TBitBtnKind k)
 
 void TBitBtn::SetGlyph(const std::string& resourcePath)
 {
-    glyph_ = resourcePath;
-    changed(Aspect::All);
+    if (storeNew(glyph_, resourcePath))
+        changed(Aspect::All);
 }
 
 // ---- TCheckBox
@@ -383,10 +382,8 @@ void TCheckBox::SetChecked(bool v)
 
 void TCheckBox::SetState(TCheckBoxState s)
 {
-    if (s == state_)
-        return;
-    state_ = s;
-    changed(Aspect::State);
+    if (storeNew(state_, s))
+        changed(Aspect::State);
 }
 
 void TCheckBox::toggle()
@@ -424,10 +421,8 @@ void TRadioGroup::SetColumns(int v)
 void TRadioGroup::SetItemIndex(int i)
 {
     i = std::clamp(i, -1, int(items_.size()) - 1);
-    if (i == itemIndex_)
-        return;
-    itemIndex_ = i;
-    changed(Aspect::ItemIndex);
+    if (storeNew(itemIndex_, i))
+        changed(Aspect::ItemIndex);
 }
 
 int TRadioGroup::ItemRows() const

@@ -69,38 +69,38 @@ void TUpDown::SetAssociate(TCustomEdit* edit)
 
 void TUpDown::SetMin(int v)
 {
-    min_ = v;
-    changed(Aspect::State);
+    if (storeNew(min_, v))
+        changed(Aspect::State);
 }
 
 void TUpDown::SetMax(int v)
 {
-    max_ = v;
-    changed(Aspect::State);
+    if (storeNew(max_, v))
+        changed(Aspect::State);
 }
 
 void TUpDown::SetPosition(int v)
 {
-    position_ = v;
-    changed(Aspect::State);
+    if (storeNew(position_, v))
+        changed(Aspect::State);
 }
 
 void TUpDown::SetIncrement(int v)
 {
-    increment_ = v;
-    changed(Aspect::State);
+    if (storeNew(increment_, v))
+        changed(Aspect::State);
 }
 
 void TUpDown::SetWrap(bool v)
 {
-    wrap_ = v;
-    changed(Aspect::State);
+    if (storeNew(wrap_, v))
+        changed(Aspect::State);
 }
 
 void TUpDown::SetThousands(bool v)
 {
-    thousands_ = v;
-    changed(Aspect::State);
+    if (storeNew(thousands_, v))
+        changed(Aspect::State);
 }
 
 std::string TUpDown::FormatValue(int v) const

@@ -58,9 +58,7 @@ void createComponentPeers(TForm& form, QtFormPeer& formPeer)
         if (auto* menu = dynamic_cast<TMainMenu*>(component)) {
             auto* bar = new QMenuBar(formPeer.window());
             bar->hide();
-            auto peer = std::make_unique<QtMainMenuPeer>(*menu, bar);
-            menu->SetPeer(peer.get());
-            formPeer.adoptComponent(*menu, std::move(peer));
+            formPeer.adopt(*menu, std::make_unique<QtMainMenuPeer>(*menu, bar));
         }
     }
 }
@@ -84,9 +82,8 @@ std::unique_ptr<QtFormPeer> createFormPeers(TForm& form)
     for (TControl* c : form.AllControls()) {
         QtPeer* parent = QtPeer::of(c->Parent());
         auto peer = createControlPeer(*c, parent ? parent->childArea() : formPeer->childArea());
-        c->SetPeer(peer.get());
         made.push_back(peer.get());
-        formPeer->adopt(std::move(peer));
+        formPeer->adopt(*c, std::move(peer));
     }
     createComponentPeers(form, *formPeer);
     // Every peer exists before any shows its state: a page control shows its pages, a label

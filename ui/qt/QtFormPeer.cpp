@@ -71,18 +71,16 @@ QtFormPeer::QtFormPeer(TForm& form, QtFormWindow* window)
 
 QtFormPeer::~QtFormPeer()
 {
-    for (auto& p : peers_)
-        if (p->control().Peer() == p.get())
-            p->control().SetPeer(nullptr);
-    for (auto& [component, peer] : componentPeers_)
-        if (auto* c = dynamic_cast<TComponent*>(component); c && c->Peer() == peer.get())
-            c->SetPeer(nullptr);
+    for (auto& [owner, peer] : peers_)
+        if (owner->Peer() == peer.get())
+            owner->SetPeer(nullptr);
     if (form_.Peer() == this)
         form_.SetPeer(nullptr);
     window_->peer = nullptr;
-    // The peers go first, so no widget that dies with the window talks to one of them.
-    componentPeers_.clear();
-    peers_.clear();
+    // The peers go first, so no widget that dies with the window talks to one of them; the
+    // last adopted first, the components' before the controls'.
+    while (!peers_.empty())
+        peers_.pop_back();
     delete window_;
 }
 
@@ -91,14 +89,10 @@ QWidget* QtFormPeer::window() const
     return window_;
 }
 
-void QtFormPeer::adopt(std::unique_ptr<QtPeer> peer)
+void QtFormPeer::adopt(TPeered& owner, std::unique_ptr<TPeer> peer)
 {
-    peers_.push_back(std::move(peer));
-}
-
-void QtFormPeer::adoptComponent(TObject& component, std::unique_ptr<TPeer> peer)
-{
-    componentPeers_.emplace_back(&component, std::move(peer));
+    owner.SetPeer(peer.get());
+    peers_.emplace_back(&owner, std::move(peer));
 }
 
 void QtFormPeer::show(Aspect what, int index)

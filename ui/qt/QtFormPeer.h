@@ -26,9 +26,8 @@ public:
     // The client area: the controls of the form stand in it.
     QWidget* childArea() const override { return widget(); }
 
-    // Takes a control's or a component's peer; the form peer owns them.
-    void adopt(std::unique_ptr<QtPeer> peer);
-    void adoptComponent(TObject& component, std::unique_ptr<TPeer> peer);
+    // Gives a control or a component its peer, which the form peer owns from now on.
+    void adopt(TPeered& owner, std::unique_ptr<TPeer> peer);
 
     // Runs a nested event loop until the form has a modal result.
     void runModal();
@@ -59,8 +58,7 @@ private:
     TForm& form_;
     QtFormWindow* window_;
     QMenuBar* menuBar_ = nullptr; // the bar of the form's menu, while it has one
-    std::vector<std::unique_ptr<QtPeer>> peers_;
-    std::vector<std::pair<TObject*, std::unique_ptr<TPeer>>> componentPeers_;
+    std::vector<std::pair<TPeered*, std::unique_ptr<TPeer>>> peers_;
     QEventLoop* modalLoop_ = nullptr;
     QPointer<QWidget> previous_; // the window that was active when this one was shown
     bool placed_ = false;
