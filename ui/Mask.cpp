@@ -139,7 +139,7 @@ void TMaskEdit::typeChar(const std::string& ch)
         TCustomEdit::typeChar(ch);
         return;
     }
-    if (ReadOnly() || ch.size() != 1)
+    if (ch.size() != 1)
         return;
     const std::size_t start = std::size_t(SelStart());
     const std::size_t target = inputAtOrAfter(start);
@@ -161,8 +161,6 @@ void TMaskEdit::backspace()
         TCustomEdit::backspace();
         return;
     }
-    if (ReadOnly())
-        return;
     std::string t = Text();
     const std::size_t start = std::size_t(SelStart());
     if (SelLength() > 0) {
@@ -185,8 +183,6 @@ void TMaskEdit::deleteForward()
         TCustomEdit::deleteForward();
         return;
     }
-    if (ReadOnly())
-        return;
     // A masked field blanks what Delete removes, so every literal keeps its place.
     std::string t = Text();
     const auto start = std::size_t(SelStart());

@@ -82,7 +82,7 @@ template <class Edit> void TCustomEdit::userEdited(EditKind kind, Edit edit)
 
 void TCustomEdit::undo()
 {
-    if (!undo_ || readOnly_)
+    if (!undo_)
         return;
     Snapshot back = std::move(*undo_);
     undo_ = Snapshot{text_, selStart_, selLength_};
@@ -104,8 +104,6 @@ void TCustomEdit::userDelete()
 
 void TCustomEdit::deleteForward()
 {
-    if (readOnly_)
-        return;
     std::string t = text_;
     const auto start = std::size_t(selStart_);
     std::size_t length = std::size_t(selLength_);
@@ -129,12 +127,6 @@ void TCustomEdit::SetMaxLength(int v)
 {
     maxLength_ = std::max(0, v);
     changed(Aspect::All);
-}
-
-void TCustomEdit::SetReadOnly(bool v)
-{
-    if (storeNew(readOnly_, v))
-        changed(Aspect::All);
 }
 
 bool TCustomEdit::setSelection(int start, int length)
@@ -199,8 +191,6 @@ bool TCustomEdit::fitsMaxLength(const std::string& text) const
 
 void TCustomEdit::typeChar(const std::string& ch)
 {
-    if (readOnly_)
-        return;
     const std::string converted = applyCharCase(ch);
     std::string t = text_;
     t.replace(std::size_t(selStart_), std::size_t(selLength_), converted);
@@ -211,8 +201,6 @@ void TCustomEdit::typeChar(const std::string& ch)
 
 void TCustomEdit::backspace()
 {
-    if (readOnly_)
-        return;
     std::string t = text_;
     if (selLength_ > 0) {
         t.erase(std::size_t(selStart_), std::size_t(selLength_));

@@ -49,8 +49,6 @@ public:
     // The most characters the user can type in; 0: no limit. The program's writes are not cut.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int v);
-    bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool v);
 
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
@@ -125,7 +123,6 @@ private:
     int selLength_ = 0;
     TEditCharCase charCase_ = TEditCharCase::ecNormal;
     bool autoSelect_ = true;
-    bool readOnly_ = false;
     int maxLength_ = 0;
     TUpDown* upDown_ = nullptr;
 };

@@ -172,17 +172,10 @@ TEST_F(StdCtrlsTest, EditFiresOnChangeOnlyWhenItsTextReallyChanges)
              e.userType("\b");
          },
          "abc", 0},
-        {"typing into a read-only field", E::ecNormal, "abc",
-         [](TEdit& e) {
-             e.SetReadOnly(true);
-             e.userType("x\b");
-         },
-         "abc", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TEdit& e = *form->edit;
-        e.SetReadOnly(false);
         e.SetCharCase(E::ecNormal);
         e.SetText(c.startText);
         e.SetCharCase(c.startMode);

@@ -66,7 +66,6 @@ protected:
     void showLook() override
     {
         QtPeer::showLook();
-        line_->setReadOnly(edit_.ReadOnly());
         switch (edit_.Alignment()) {
         case TAlignment::taLeftJustify:
             line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
