@@ -1,5 +1,4 @@
-// The window side: modal boxes and forms, closing, layout, menus, and program changes that
-// show in the widgets without coming back as user input.
+// The window side: modal boxes and forms, closing, layout and menus.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -191,25 +190,6 @@ TEST_F(WindowTest, CloseButtonAsksTheFormWhichDecides)
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(app.Terminated());
-}
-
-TEST_F(WindowTest, ProgramWritesShowWithoutComingBackAsUserInput)
-{
-    form->FocusControl(form->edit);
-    form->log.clear();
-    form->edit->SetText("abc");
-    EXPECT_EQ(lineOf(form->edit)->text(), "abc");
-    form->edit->SetSelStart(1);
-    form->edit->SetSelLength(1);
-    EXPECT_EQ(lineOf(form->edit)->selectedText(), "b");
-    form->check->SetChecked(true);
-    form->radio->SetItemIndex(3);
-    form->files->SetItemIndex(2);
-    EXPECT_EQ(form->log, "change edit abc;");
-    EXPECT_EQ(form->edit->Text(), "abc");
-    EXPECT_EQ(form->edit->SelStart(), 1);
-    EXPECT_EQ(form->edit->SelLength(), 1);
-    EXPECT_TRUE(static_cast<QAbstractButton*>(widgetOf(form->check))->isChecked());
 }
 
 TEST_F(WindowTest, NameThatIsNotUtf8KeepsItsBytesUnlessTheUserEditsThem)

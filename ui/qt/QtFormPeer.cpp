@@ -248,8 +248,7 @@ void QtFormPeer::syncFocus()
     // Every control that has the focus shows its focus mark, however the focus came there;
     // the style shows the marks only in a window the keyboard moved the focus in.
     window_->setAttribute(Qt::WA_KeyboardFocusChange);
-    const QSignalBlocker quiet(target);
-    target->setFocus(Qt::OtherFocusReason);
+    (active ? active : this)->quietly([target] { target->setFocus(Qt::OtherFocusReason); });
 }
 
 void QtFormPeer::closeRequested()

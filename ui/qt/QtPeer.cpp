@@ -70,9 +70,14 @@ QtPeer* QtPeer::of(const TControl* c)
 
 void QtPeer::changed(Aspect what, int index)
 {
+    quietly([&] { show(what, index); });
+}
+
+void QtPeer::quietly(const std::function<void()>& write)
+{
     Blocker quiet(blocked_);
     ++depth_;
-    show(what, index);
+    write();
     --depth_;
 }
 

@@ -8,6 +8,7 @@
 // form's tab order, and the form peer gives the Qt focus to the widget of the control that the
 // form says has it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     static QtPeer* of(const TControl* c);
 
     void changed(Aspect what, int index) final;
+    // Runs a write to the peer's widgets with their signals blocked, so nothing of it comes
+    // back as the user's input. Every change the component reports is shown this way.
+    void quietly(const std::function<void()>& write);
 
     TControl& control() const { return control_; }
     QWidget* widget() const { return widget_; }

@@ -81,7 +81,6 @@ protected:
         // The items are exclusive, so assistive tools hear them as radio buttons; but no item
         // checked is a state of the component too, which an exclusive item refuses.
         for (std::size_t i = 0; i < buttons_.size(); ++i) {
-            const QSignalBlocker quiet(buttons_[i]);
             buttons_[i]->setAutoExclusive(false);
             buttons_[i]->setChecked(int(i) == group_.ItemIndex());
         }
