@@ -24,6 +24,9 @@ class TFilterComboBox;
 // The keys that move the current entry of a list, and Space, which turns the current entry's
 // selection over where several entries can be selected.
 enum class TListKey { Up, Down, Home, End, PageUp, PageDown, Space };
+// The entry a moving key makes current in a list of count entries, page of them a page: from
+// no current entry every key but End goes to the first one. Space stays where it is.
+int ListKeyTarget(TListKey key, int current, int count, int page);
 
 // The entry a key chooses in a closed drop-down list of count entries: the one before or
 // after the chosen one (paging keys too), or the first or the last; -1 for none.

@@ -215,19 +215,9 @@ void TDirectoryListBox::userKeyNav(TListKey key)
 {
     if (!IsEnabledChain() || entries_.empty())
         return;
-    const int last = Count() - 1, cur = highlight_;
-    const int page = std::max(1, Height() / RowHeight - 1);
-    int to = cur;
-    switch (key) {
-    case TListKey::Up: to = cur - 1; break;
-    case TListKey::Down: to = cur + 1; break;
-    case TListKey::Home: to = 0; break;
-    case TListKey::End: to = last; break;
-    case TListKey::PageUp: to = cur - page; break;
-    case TListKey::PageDown: to = cur + page; break;
-    case TListKey::Space: return;
-    }
-    userHighlight(std::clamp(to, 0, last));
+    if (key == TListKey::Space)
+        return;
+    userHighlight(ListKeyTarget(key, highlight_, Count(), std::max(1, Height() / RowHeight - 1)));
 }
 
 void TDirectoryListBox::userTypeChar(const std::string& ch, unsigned long at)

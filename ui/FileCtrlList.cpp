@@ -349,7 +349,7 @@ void TFileListBox::userKeyNav(TListKey key, bool shift, bool ctrl)
     if (!IsEnabledChain() || items_.empty())
         return;
     try {
-        const int last = Count() - 1, cur = itemIndex_, page = std::max(1, rowsShown() - 1);
+        const int cur = itemIndex_;
         if (key == TListKey::Space) {
             // Space turns the current entry over where entries are picked one by one, and with
             // Ctrl in the usual extended selection; the current entry stays, so no change event.
@@ -365,18 +365,7 @@ void TFileListBox::userKeyNav(TListKey key, bool shift, bool ctrl)
             changed(Aspect::ItemIndex);
             return;
         }
-        int to = 0;
-        switch (key) {
-        case TListKey::Up: to = cur - 1; break;
-        case TListKey::Down: to = cur + 1; break;
-        case TListKey::Home: to = 0; break;
-        case TListKey::End: to = last; break;
-        case TListKey::PageUp: to = cur - page; break;
-        case TListKey::PageDown: to = std::max(cur, 0) + page; break;
-        case TListKey::Space: break;
-        }
-        to = cur < 0 && key != TListKey::End ? 0 : std::clamp(to, 0, last);
-        userMoveTo(to, shift, ctrl);
+        userMoveTo(ListKeyTarget(key, cur, Count(), std::max(1, rowsShown() - 1)), shift, ctrl);
     } catch (const Exception& e) {
         ShowHandlerException(e);
     }
