@@ -2,7 +2,6 @@
 // come back right. Each move back is the same no-replace move as the rename, and only moves
 // the file that the run renamed.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,31 +14,10 @@
 #include "journal/Journal.h"
 #include "journal/Store.h"
 #include "platform/ErrorText.h"
+#include "platform/Folder.h"
 #include "platform/LastError.h"
 
 namespace {
-
-// Whether the folder has an entry spelled exactly so. Where the file system ignores case, a
-// lookup of "readme" finds "README" without the folder listing "readme".
-bool listsEntry(int dirFd, const std::string& name)
-{
-    const int fd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return true; // in doubt, the name counts as another file's and is left alone
-    }
-    bool found = false;
-    while (dirent* e = readdir(dir))
-        if (name == e->d_name) {
-            found = true;
-            break;
-        }
-    closedir(dir);
-    return found;
-}
 
 // The move never replaces a file that is already there. Where the file system has no
 // no-replace rename, a hard link fails on a taken name just the same. 0, or the error number.
@@ -83,7 +61,7 @@ TMoveBack moveBack(int dirFd, const TRunMove& m)
 {
     TMoveBack row{m.OldName, m.NewName, TMoveBackResult::MovedBack, 0};
     const std::optional<TFileIdentity> atOld = IdentityAt(dirFd, m.OldName);
-    const bool sameEntry = atOld == m.Identity && !listsEntry(dirFd, m.OldName);
+    const bool sameEntry = atOld == m.Identity && !ListsEntry(dirFd, m.OldName);
     if (atOld && !sameEntry) {
         row.Result = TMoveBackResult::OldNameTaken;
         row.Error = ERROR_ALREADY_EXISTS;

@@ -61,6 +61,26 @@ int EnterFolder(const std::string& path)
     return ::chdir(path.c_str()) != 0 ? errno : 0;
 }
 
+bool ListsEntry(int dirFd, const std::string& name)
+{
+    const int fd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return true;
+    }
+    bool found = false;
+    while (dirent* e = ::readdir(dir))
+        if (name == e->d_name) {
+            found = true;
+            break;
+        }
+    ::closedir(dir);
+    return found;
+}
+
 void ThrowInOutError(int err)
 {
     if (err == EACCES || err == EPERM)

@@ -15,6 +15,11 @@ std::string WorkingDirectory();
 // Makes a folder the process's current directory: 0, or the reason it is not a folder that
 // can be entered (an errno value).
 int EnterFolder(const std::string& path);
+// Whether a folder (AT_FDCWD: the current one) has an entry spelled exactly so. Where the file
+// system ignores case, a lookup of "readme" finds "README" without the folder listing
+// "readme". When the folder cannot be read, true: in doubt the name counts as taken by
+// another file, which is left alone.
+bool ListsEntry(int dirFd, const std::string& name);
 // What the platform says when a folder cannot be entered or read.
 [[noreturn]] void ThrowInOutError(int err);
 

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/Folder.h"
 #include "platform/MoveCalls.h"
 #include "platform/NameResolve.h"
 #include "platform/Utf8.h"
@@ -55,23 +55,6 @@ TStep failedStep(int err)
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether the folder lists an entry spelled exactly so. On a file system that ignores case,
-// "README" finds the entry "readme" without being an entry of its own.
-bool listsEntry(const std::string& name)
-{
-    DIR* dir = opendir(".");
-    if (!dir)
-        return true; // when in doubt the target counts as another file and is kept
-    bool found = false;
-    while (dirent* e = readdir(dir))
-        if (name == e->d_name) {
-            found = true;
-            break;
-        }
-    closedir(dir);
-    return found;
 }
 
 bool linkUnsupported(int err)
@@ -195,7 +178,7 @@ TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
         return moved();
     struct stat fromStat, toStat;
     if (calls.Lstat(existing.c_str(), &fromStat) == 0 && calls.Lstat(to.c_str(), &toStat) == 0 &&
-        sameFile(fromStat, toStat) && !listsEntry(to))
+        sameFile(fromStat, toStat) && !ListsEntry(AT_FDCWD, to))
         return renameSameEntry(existing, to);
     return refused(ERROR_ALREADY_EXISTS);
 }
