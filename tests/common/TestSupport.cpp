@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "ui/Mask.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -97,6 +99,18 @@ std::vector<std::string> TempFolder::Names(const std::string& relative) const
         out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+void TypeMasked(TMaskEdit* field, const std::string& text)
+{
+    field->userClick();
+    field->userType("\b");
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        if (text[p] == ' ')
+            continue;
+        field->userSetSelection(int(p), 0);
+        field->userType(std::string(1, text[p]));
+    }
 }
 
 void TestDialogHost::Expect(const std::string& text, TBoxButton answer)

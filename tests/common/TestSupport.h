@@ -42,6 +42,12 @@ private:
     bool hadStateHome_ = false;
 };
 
+class TMaskEdit;
+
+// Types into a masked field as a user does: a click selects its text, Backspace blanks it,
+// then each character goes to its own position; a blank in text skips a position.
+void TypeMasked(TMaskEdit* field, const std::string& text);
+
 // Records every box and answers it from the script. A box that no test expected fails the
 // test at once and is answered with its default button.
 class TestDialogHost : public TDialogHost {

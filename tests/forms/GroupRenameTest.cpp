@@ -68,18 +68,6 @@ protected:
         field->userType(text);
     }
 
-    static void TypeMasked(TMaskEdit* field, const std::string& text)
-    {
-        field->userClick();
-        field->userType("\b");
-        for (std::size_t p = 0; p < text.size(); ++p) {
-            if (text[p] == ' ')
-                continue;
-            field->userSetSelection(int(p), 0);
-            field->userType(std::string(1, text[p]));
-        }
-    }
-
     void Apply(const GroupSettings& s) const
     {
         TForm1& f = *Form1;

@@ -184,19 +184,6 @@ void paste(TEdit* field, const std::string& text)
     field->userEdit(text, int(text.size()), 0);
 }
 
-// A blank skips a position of the masked field.
-void typeMasked(TMaskEdit* field, const std::string& text)
-{
-    field->userClick();
-    field->userType("\b");
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        if (text[p] == ' ')
-            continue;
-        field->userSetSelection(int(p), 0);
-        field->userType(std::string(1, text[p]));
-    }
-}
-
 void randomGroupSettings(Random& r, TForm1& f)
 {
     const bool newExt = r.Chance(40);
@@ -205,11 +192,11 @@ void randomGroupSettings(Random& r, TForm1& f)
     paste(f.sAddinFront, r.Pick(Names{"", "", "n", "N", "x", ".", "a\t", " ", "1"}));
     if (f.cbKeepOriName->Checked())
         paste(f.sAddinBack, r.Pick(Names{"", "-", " ", ".", "\xc3\xa9"}));
-    typeMasked(f.iStartSeqNumber, r.Pick(Names{"1", "1", "2", "0", "9", "99"}));
+    TypeMasked(f.iStartSeqNumber, r.Pick(Names{"1", "1", "2", "0", "9", "99"}));
     paste(f.sAddinSeqBack, r.Pick(Names{"", "", ".", " ", ".txt", "\n"}));
     setBox(f.cbLeading0, r.Chance(30));
     if (f.cbLeading0->Checked())
-        typeMasked(f.iSeqLen, r.Pick(Names{"1", "2", "3"}));
+        TypeMasked(f.iSeqLen, r.Pick(Names{"1", "2", "3"}));
     setBox(f.cbChgGroupExt, newExt);
     if (newExt)
         paste(f.sChgGroupExt, r.Pick(Names{"txt", "TXT", "", ".", " ", "t"}));
