@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CarryOut.h"
 #include "TestSupport.h"
 #include "app/CommandLine.h"
 #include "forms/quorv1.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using cmdline::Action;
-using Args = std::vector<std::string>;
 
 std::string cwd()
 {
@@ -68,21 +68,6 @@ TEST(CommandLine, ParsesEachFormOfTheCommandLine)
     EXPECT_TRUE(cmdline::parse({"-style", "windows"}).styleGiven);
     EXPECT_TRUE(cmdline::parse({"--style=windows"}).styleGiven);
     EXPECT_FALSE(cmdline::parse({"-reverse"}).styleGiven);
-}
-
-struct Answer {
-    std::optional<int> exitCode;
-    std::string out, err;
-};
-
-Answer carryOut(const Args& args)
-{
-    std::ostringstream out, err;
-    Answer a;
-    a.exitCode = cmdline::carryOut(cmdline::parse(args), out, err);
-    a.out = out.str();
-    a.err = err.str();
-    return a;
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndExitZeroAnythingElseGivesTheUsageAndTwo)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CarryOut.h"
 #include "TestSupport.h"
 #include "app/CommandLine.h"
 #include "journal/Journal.h"
@@ -18,22 +19,6 @@
 namespace {
 
 using cmdline::Action;
-using Args = std::vector<std::string>;
-
-struct Answer {
-    std::optional<int> exitCode;
-    std::string out, err;
-};
-
-Answer carryOut(const Args& args)
-{
-    std::ostringstream out, err;
-    Answer a;
-    a.exitCode = cmdline::carryOut(cmdline::parse(args), out, err);
-    a.out = out.str();
-    a.err = err.str();
-    return a;
-}
 
 // A run recorded as the window records one, each move made for real.
 void recordedRun(const std::string& folder, const std::vector<TPlannedMove>& moves)

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "MainWindowQtFixture.h"
+#include "RightClick.h"
 
 namespace {
 
@@ -21,23 +22,12 @@ struct MenuSeen {
 MenuSeen rightClickList(const std::function<void(QMenu*)>& act)
 {
     MenuSeen seen;
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        timer->stop();
-        timer->deleteLater();
+    rightClick(MainWindowQtFixture::viewOf(Form1->FileListBox1)->viewport(), [&](QMenu* menu) {
         for (QAction* a : menu->actions())
             seen.texts << a->text();
         seen.undoEnabled = menu->actions().size() == 2 && menu->actions()[1]->isEnabled();
         act(menu);
     });
-    timer->start();
-    QWidget* view = MainWindowQtFixture::viewOf(Form1->FileListBox1)->viewport();
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(view, &e);
     return seen;
 }
 

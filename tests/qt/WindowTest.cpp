@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "QtFixture.h"
+#include "RightClick.h"
 #include "ui/qt/QtHost.h"
 
 namespace {
@@ -280,23 +281,13 @@ TEST_F(WindowTest, MenuBarItemsRunTheirCommandsAndDisabledOnesCannot)
 TEST_F(WindowTest, RightClickOpensThePopUpMenuWithItsDisabledEntry)
 {
     bool sawDisabledDelete = false;
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        timer->stop();
-        timer->deleteLater();
+    QWidget* view = widgetOf(form->files)->findChild<QWidget*>("qt_scrollarea_viewport");
+    ASSERT_NE(view, nullptr);
+    rightClick(view, [&](QMenu* menu) {
         sawDisabledDelete = menu->actions().size() == 1 && menu->actions()[0]->text() == "&Delete" &&
                             !menu->actions()[0]->isEnabled();
         menu->close();
     });
-    timer->start();
-    QWidget* view = widgetOf(form->files)->findChild<QWidget*>("qt_scrollarea_viewport");
-    ASSERT_NE(view, nullptr);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(view, &e);
     EXPECT_TRUE(sawDisabledDelete);
     EXPECT_EQ(form->log, "");
 }
