@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "MainWindowFixture.h"
+#include "TimeTestSupport.h"
 #include "platform/Files.h"
 
 namespace {
@@ -21,36 +22,8 @@ const std::string sharingText =
     "The process cannot access the file because it is being used by another process.\r\n";
 const std::string accessDeniedText = "Access is denied.\r\n";
 
-struct Stamp {
-    int year, month, day, hour, minute, second;
-    bool operator==(const Stamp&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Stamp& s)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", s.year, s.month, s.day,
-                  s.hour, s.minute, s.second);
-    return os << text;
-}
-
-tm fieldsOf(const Stamp& s)
-{
-    tm t{};
-    t.tm_year = s.year - 1900;
-    t.tm_mon = s.month - 1;
-    t.tm_mday = s.day;
-    t.tm_hour = s.hour;
-    t.tm_min = s.minute;
-    t.tm_sec = s.second;
-    t.tm_isdst = -1;
-    return t;
-}
-
-Stamp stampOf(const tm& t)
-{
-    return Stamp{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
-}
+// A date and time as the fields show it (the fixture's DateTime() reads the fields' texts).
+using Stamp = DateTime;
 
 // The field texts a stamp reads as.
 Names textsOf(const Stamp& s)
@@ -77,7 +50,7 @@ Times timesOf(const std::string& path)
 // Both times at a local date and time, with a fraction of a second that a touch must not keep.
 void setLocalTimes(const std::string& path, const Stamp& s)
 {
-    tm t = fieldsOf(s);
+    tm t = LocalFields(s);
     const timespec at{mktime(&t), 123'456'789};
     const timespec both[2] = {at, at};
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), both, 0), 0) << path;
@@ -87,33 +60,10 @@ Stamp localStamp(const Instant& at)
 {
     tm t{};
     localtime_r(&at.first, &t);
-    return stampOf(t);
+    return DateTimeOfFields(t);
 }
 
-// Sets TZ for a test and puts back what was there.
-class Zone {
-public:
-    explicit Zone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~Zone()
-    {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    Zone(const Zone&) = delete;
-    Zone& operator=(const Zone&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
+using Zone = TimeZone;
 
 class FileTimeTest : public MainWindowFixture {
 protected:
@@ -241,7 +191,7 @@ TEST_P(SeasonTest, TouchedDateOfTheOtherSeasonReadsBackTheSame)
     tm utc{};
     const Instant written = timesOf(dir / "a.txt").lastWrite;
     gmtime_r(&written.first, &utc);
-    EXPECT_EQ(stampOf(utc), c.utc);
+    EXPECT_EQ(DateTimeOfFields(utc), c.utc);
     SetFields({"1990", "1", "1", "12", "0", "0"});
     ReadFileTime();
     EXPECT_EQ(DateTime(), textsOf(c.local));

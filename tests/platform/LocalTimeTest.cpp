@@ -106,16 +106,8 @@ TEST(LocalClock, ReadsTheLocalDateAndTime)
     SYSTEMTIME now{};
     GetLocalTime(&now);
     time_t after = time(nullptr);
-    struct tm fields
-    {
-    };
-    fields.tm_year = now.wYear - 1900;
-    fields.tm_mon = now.wMonth - 1;
-    fields.tm_mday = now.wDay;
-    fields.tm_hour = now.wHour;
-    fields.tm_min = now.wMinute;
-    fields.tm_sec = now.wSecond;
-    fields.tm_isdst = -1;
+    tm fields = LocalFields(
+        DateTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
     time_t read = mktime(&fields);
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);

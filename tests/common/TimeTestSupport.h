@@ -26,6 +26,25 @@ inline std::ostream& operator<<(std::ostream& os, const DateTime& t)
     return os << text;
 }
 
+// The fields as a local time for mktime, which finds out itself whether summer time holds.
+inline tm LocalFields(const DateTime& t)
+{
+    tm fields{};
+    fields.tm_year = t.year - 1900;
+    fields.tm_mon = t.month - 1;
+    fields.tm_mday = t.day;
+    fields.tm_hour = t.hour;
+    fields.tm_min = t.minute;
+    fields.tm_sec = t.second;
+    fields.tm_isdst = -1;
+    return fields;
+}
+
+inline DateTime DateTimeOfFields(const tm& f)
+{
+    return DateTime{f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec};
+}
+
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::int64_t EpochTicks = 116'444'736'000'000'000;
 
@@ -43,15 +62,7 @@ inline std::int64_t TicksOfFileTime(const FILETIME& ft)
 // The fields read as a time of the zone-less calendar (UTC, or a local file time).
 inline FILETIME FileTimeAt(const DateTime& t, std::int64_t extraTicks = 0)
 {
-    struct tm fields
-    {
-    };
-    fields.tm_year = t.year - 1900;
-    fields.tm_mon = t.month - 1;
-    fields.tm_mday = t.day;
-    fields.tm_hour = t.hour;
-    fields.tm_min = t.minute;
-    fields.tm_sec = t.second;
+    tm fields = LocalFields(t);
     return FileTimeFromTicks(EpochTicks + std::int64_t(timegm(&fields)) * TicksPerSecond +
                              extraTicks);
 }
@@ -65,7 +76,7 @@ inline DateTime DateTimeOf(const FILETIME& ft)
     {
     };
     gmtime_r(&seconds, &f);
-    return DateTime{f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec};
+    return DateTimeOfFields(f);
 }
 
 // Sets TZ for the test and puts back what was there.
