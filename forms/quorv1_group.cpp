@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -357,7 +358,9 @@ void TForm1::btnGroupRenameClick(TObject*)
     TFailedMoves failures("Some files could not be renamed:");
     // The names this run has given. A later entry of such a name stands for a file that
     // vanished before the run: the file there now is one this run has just moved, and stays.
-    std::unordered_set<std::string> given;
+    // They are kept as views of the plan's names, which they nearly always are.
+    std::unordered_set<std::string_view> given;
+    std::deque<std::string> givenElsewhere;
     given.reserve(run.size());
     for (std::size_t k = 0; k < run.size(); ++k) {
         const int i = run[k].index;
@@ -367,7 +370,10 @@ void TForm1::btnGroupRenameClick(TObject*)
             given.count(source) ? VanishedEntry(source) : MoveListedFile(source, newName);
         journal.Moved(k, move.Error);
         if (move.Moved) {
-            given.insert(move.NameOnDisk);
+            if (move.NameOnDisk == plan[k].NewName)
+                given.insert(plan[k].NewName);
+            else
+                given.insert(givenElsewhere.emplace_back(move.NameOnDisk));
             FileListBox1->SetItem(i, move.NameOnDisk);
         } else {
             // A refused move leaves the entry on the name the file has on disk, and selected,
