@@ -91,12 +91,35 @@ private:
 // moved away is refused.
 bool movesChain(const std::vector<TPlannedMove>& moves)
 {
-    TNameTable seen(2 * moves.size());
-    for (const TPlannedMove& m : moves) {
-        if (seen.Find(m.OldName))
+    // Each slot holds a name's hash (high half) and where the name stands (low half: the move
+    // times two, plus one for its new name, plus one), eight bytes a name, so ten thousand
+    // moves stay within the processor's cache.
+    std::size_t size = 16;
+    while (size < 4 * moves.size())
+        size *= 2;
+    std::vector<std::uint64_t> slots(size, 0);
+    auto nameAt = [&](std::uint32_t ref) -> const std::string& {
+        const TPlannedMove& m = moves[(ref - 1) / 2];
+        return ((ref - 1) & 1) ? m.NewName : m.OldName;
+    };
+    // Whether the name is there already; if not, it is kept under ref.
+    auto seenOrKeep = [&](const std::string& name, std::uint32_t ref) {
+        const std::uint64_t h = std::hash<std::string_view>{}(name);
+        const auto tag = std::uint32_t(h >> 32);
+        for (std::size_t i = h & (size - 1);; i = (i + 1) & (size - 1)) {
+            const std::uint64_t slot = slots[i];
+            if (slot == 0) {
+                slots[i] = std::uint64_t(tag) << 32 | ref;
+                return false;
+            }
+            if (std::uint32_t(slot >> 32) == tag && nameAt(std::uint32_t(slot)) == name)
+                return true;
+        }
+    };
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (seenOrKeep(moves[i].OldName, std::uint32_t(2 * i + 1)))
             return true;
-        seen.Insert(m.OldName, 0);
-        seen.Insert(m.NewName, 0);
+        seenOrKeep(moves[i].NewName, std::uint32_t(2 * i + 2));
     }
     return false;
 }

@@ -35,8 +35,9 @@ const CrcTables& tables()
 
 void putU32(std::string& out, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(char((v >> (8 * i)) & 0xFF));
+    const char bytes[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
+                           char(v >> 24)};
+    out.append(bytes, 4);
 }
 
 std::uint32_t getU32(const char* p)
@@ -91,8 +92,10 @@ TRecordWriter& TRecordWriter::U32(std::uint32_t v)
 
 TRecordWriter& TRecordWriter::U64(std::uint64_t v)
 {
-    putU32(out_, std::uint32_t(v));
-    putU32(out_, std::uint32_t(v >> 32));
+    char bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = char((v >> (8 * i)) & 0xFF);
+    out_.append(bytes, 8);
     return *this;
 }
 
