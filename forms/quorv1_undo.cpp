@@ -43,8 +43,10 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
     const std::optional<TRunSummary> last = journal.LastUndoable(FileListBox1->Directory());
     if (!last)
         return;
-    const std::string question = "Undo the last rename of " + std::to_string(last->Moves) +
-                                 " files in " + last->Folder + "?";
+    // A run that was cut off could not tell how far it came: the disk tells.
+    const std::size_t files = last->Finished ? last->Moves : journal.FilesToMoveBack(last->Id);
+    const std::string question =
+        "Undo the last rename of " + std::to_string(files) + " files in " + last->Folder + "?";
     if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes)
         return;
     const TUndoReport report = journal.Undo(last->Id);

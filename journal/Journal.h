@@ -107,6 +107,10 @@ public:
     // The newest run in the folder that moved something and was not undone yet.
     std::optional<TRunSummary> LastUndoable(const std::string& folder) const;
 
+    // How many files of the run stand at the names it gave them now: the files an undo would
+    // move back, also of a run that was cut off before it could tell which moves took place.
+    std::size_t FilesToMoveBack(const std::string& runId) const;
+
     // Moves every file of the run back, newest move first, and marks the run undone.
     TUndoReport Undo(const std::string& runId) const;
     // Undo of the newest run in the folder that can be undone.

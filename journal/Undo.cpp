@@ -135,6 +135,23 @@ std::string MoveBackReason(const TMoveBack& move)
     return text;
 }
 
+std::size_t TJournal::FilesToMoveBack(const std::string& runId) const
+{
+    TRunFile run;
+    if (!ReadRun(folder_, runId, run) || !run.Known)
+        return 0;
+    const int dirFd = open(run.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return run.MovesDone();
+    std::size_t n = 0;
+    for (const auto& [index, m] : run.Moves)
+        if (m.Present && m.Identity.Known() && m.Outcome != TRunMove::TOutcome::Failed &&
+            m.OldName != m.NewName && IdentityAt(dirFd, m.NewName) == m.Identity)
+            ++n;
+    close(dirFd);
+    return n;
+}
+
 TUndoReport TJournal::Undo(const std::string& runId) const
 {
     TUndoReport report;

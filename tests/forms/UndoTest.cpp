@@ -154,7 +154,8 @@ TEST_P(CutOffGroupRun, IsRevertedExactly)
     ASSERT_EQ(int(OnDisk().size()), 8);
     EXPECT_NE(OnDisk(), before);
 
-    host.Expect(Question(8), TBoxButton::Yes);
+    // The question counts the files that were moved before the program died.
+    host.Expect(Question(k), TBoxButton::Yes);
     ChooseUndo();
     EXPECT_EQ(OnDisk(), before);
     for (const std::string& f : files)
