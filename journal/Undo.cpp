@@ -14,48 +14,11 @@
 #include "journal/Journal.h"
 #include "journal/Store.h"
 #include "platform/ErrorText.h"
+#include "platform/Files.h"
 #include "platform/Folder.h"
 #include "platform/LastError.h"
 
 namespace {
-
-// The move never replaces a file that is already there. Where the file system has no
-// no-replace rename, a hard link fails on a taken name just the same. 0, or the error number.
-int moveNoReplace(int dirFd, const std::string& from, const std::string& to)
-{
-    if (renameat2(dirFd, from.c_str(), dirFd, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    const int err = errno;
-    if (err != EINVAL && err != ENOSYS)
-        return err;
-    if (linkat(dirFd, from.c_str(), dirFd, to.c_str(), 0) != 0)
-        return errno == EEXIST ? EEXIST : err;
-    if (unlinkat(dirFd, from.c_str(), 0) != 0) {
-        const int unlinkErr = errno;
-        unlinkat(dirFd, to.c_str(), 0);
-        return unlinkErr;
-    }
-    return 0;
-}
-
-// A case-only move back where the file system ignores case: by way of a free name, so the
-// old spelling sticks.
-int moveSpellingBack(int dirFd, const std::string& from, const std::string& to)
-{
-    for (unsigned n = 1;; ++n) {
-        const std::string temporary =
-            "quorvix-undo-" + std::to_string(getpid()) + "-" + std::to_string(n);
-        int err = moveNoReplace(dirFd, from, temporary);
-        if (err == EEXIST)
-            continue;
-        if (err != 0)
-            return err;
-        err = moveNoReplace(dirFd, temporary, to);
-        if (err != 0)
-            moveNoReplace(dirFd, temporary, from);
-        return err;
-    }
-}
 
 TMoveBack moveBack(int dirFd, const TRunMove& m)
 {
@@ -67,12 +30,14 @@ TMoveBack moveBack(int dirFd, const TRunMove& m)
         row.Error = ERROR_ALREADY_EXISTS;
         return row;
     }
-    const int err = sameEntry ? moveSpellingBack(dirFd, m.NewName, m.OldName)
-                              : moveNoReplace(dirFd, m.NewName, m.OldName);
-    if (err == 0)
+    // The same move as the rename's, in the folder the visit entered; a case-only move back
+    // where the file system ignores case goes by way of a free name, so the old spelling sticks.
+    const TMoveResult moved = MoveExactEntry(m.NewName, m.OldName);
+    if (moved.Moved())
         return row;
-    row.Result = err == EEXIST ? TMoveBackResult::OldNameTaken : TMoveBackResult::Failed;
-    row.Error = ErrorCodeFromErrno(err);
+    row.Result = moved.Error == ERROR_ALREADY_EXISTS ? TMoveBackResult::OldNameTaken
+                                                     : TMoveBackResult::Failed;
+    row.Error = moved.Error;
     return row;
 }
 
@@ -189,8 +154,17 @@ TUndoReport TJournal::Undo(const std::string& runId) const
         return report;
     }
 
-    const int dirFd = open(run.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    moveAllBack(run, dirFd, report);
+    int dirFd = open(run.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    {
+        // The moves back are made in the run's folder, and the current folder is the same
+        // afterwards.
+        const TFolderVisit visit(dirFd);
+        if (dirFd >= 0 && !visit.Entered()) {
+            close(dirFd);
+            dirFd = -1;
+        }
+        moveAllBack(run, dirFd, report);
+    }
     if (dirFd >= 0)
         close(dirFd);
     report.Status = TUndoReport::TStatus::Undone;

@@ -27,6 +27,10 @@ struct TMoveResult {
 // (ERROR_ALREADY_EXISTS). Where the file system has no hard links to fall back on when it has
 // no no-replace rename either, the move cannot be made (ERROR_NOT_SUPPORTED).
 TMoveResult MoveEntry(const std::string& existing, const std::string& newName);
+// The move itself, of one exact name of the current folder to another exact name (an undo
+// gives a file back the name it had, whatever it ends in): never replaces a file, a new
+// spelling of the same entry goes by way of a free temporary name.
+TMoveResult MoveExactEntry(const std::string& from, const std::string& to);
 
 // MoveEntry with the reason in GetLastError. The std::string form also sees a NUL in a name.
 BOOL MoveFileA(const char* existing, const char* newName);

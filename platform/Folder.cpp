@@ -81,6 +81,20 @@ bool ListsEntry(int dirFd, const std::string& name)
     return found;
 }
 
+TFolderVisit::TFolderVisit(int dirFd)
+{
+    back_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    entered_ = back_ >= 0 && ::fchdir(dirFd) == 0;
+}
+
+TFolderVisit::~TFolderVisit()
+{
+    if (entered_)
+        (void)::fchdir(back_);
+    if (back_ >= 0)
+        ::close(back_);
+}
+
 void ThrowInOutError(int err)
 {
     if (err == EACCES || err == EPERM)

@@ -20,6 +20,19 @@ int EnterFolder(const std::string& path);
 // "readme". When the folder cannot be read, true: in doubt the name counts as taken by
 // another file, which is left alone.
 bool ListsEntry(int dirFd, const std::string& name);
+// The current directory moved to a folder for as long as this lives, then back where it was.
+class TFolderVisit {
+public:
+    explicit TFolderVisit(int dirFd);
+    ~TFolderVisit();
+    TFolderVisit(const TFolderVisit&) = delete;
+    TFolderVisit& operator=(const TFolderVisit&) = delete;
+    bool Entered() const { return entered_; }
+
+private:
+    int back_ = -1;
+    bool entered_ = false;
+};
 // What the platform says when a folder cannot be entered or read.
 [[noreturn]] void ThrowInOutError(int err);
 

@@ -150,7 +150,12 @@ TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
     const std::string to = NewEntryName(newName);
     if (!IsBareEntryName(to) || holdsControlCharacter(newName))
         return refused(ERROR_INVALID_NAME);
+    return MoveExactEntry(existing, to);
+}
 
+TMoveResult MoveExactEntry(const std::string& existing, const std::string& to)
+{
+    const auto refused = [&](DWORD code) { return TMoveResult{code, existing, false, false}; };
     // The common case costs the kernel's one move: the entries are looked at only once it has
     // refused, to tell why.
     const auto moved = [&] { return TMoveResult{ERROR_SUCCESS, to, false, false}; };

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -33,6 +34,8 @@ TEST_F(JournalTest, ChainAndSwapWithinOneRunComeBack)
     EXPECT_EQ(state(), before);
     ASSERT_EQ(report.Moves.size(), 5u);
     EXPECT_EQ(report.Moves.front().NewName, "c") << "the newest move goes back first";
+    // The moves back were made in the run's folder; the current folder is still the test's.
+    EXPECT_EQ(std::filesystem::current_path(), dir.Path());
 }
 
 TEST_F(JournalTest, MovesThatFailedInTheRunAreNotMovedBack)
