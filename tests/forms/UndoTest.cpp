@@ -1,10 +1,8 @@
 // Undo in the window: every rename is recorded, and the file list's pop-up entry moves the
 // newest run of the shown folder back after asking; the list is then read anew.
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "CutOffRun.h"
 #include "MainWindowFixture.h"
 #include "journal/Journal.h"
 
@@ -138,19 +136,7 @@ TEST_P(CutOffGroupRun, IsRevertedExactly)
         files.push_back(std::string(1, c) + ".txt");
     Open(files);
     const Names before = OnDisk();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        TJournalRun::AfterMove = [k](std::size_t told) {
-            if (int(told) == k)
-                raise(SIGKILL);
-        };
-        GroupRun({0, 1, 2, 3, 4, 5, 6, 7});
-        _exit(3);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(RunCutOffAfter(k, [&] { GroupRun({0, 1, 2, 3, 4, 5, 6, 7}); }));
     ASSERT_EQ(int(OnDisk().size()), 8);
     EXPECT_NE(OnDisk(), before);
 

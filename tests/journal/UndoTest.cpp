@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "CutOffRun.h"
 #include "JournalFixture.h"
 
 namespace {
@@ -200,24 +201,14 @@ TEST_P(CutOffRun, UndoRevertsEveryMoveThatTookPlace)
     std::swap(moves[4], moves[5]);
     const FolderState before = state();
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        TJournalRun::AfterMove = [k](std::size_t told) {
-            if (int(told) == k)
-                raise(SIGKILL);
-        };
+    ASSERT_TRUE(RunCutOffAfter(k, [&] {
         TJournalRun run;
         if (!run.Open(journal, folder(), moves))
-            _exit(3);
+            return;
         if (k == 0)
             raise(SIGKILL);
         makeMoves(run, moves);
-        _exit(4);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    }));
 
     const std::vector<TRunSummary> history = journal.History(folder());
     ASSERT_EQ(history.size(), 1u);

@@ -12,9 +12,7 @@
 #include <QListView>
 #include <QTest>
 
-#include "TestSupport.h"
-#include "forms/quorv1.h"
-#include "ui/qt/QtHost.h"
+#include "MainWindowQtFixture.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtText.h"
 
@@ -31,32 +29,18 @@ std::string nameOf(QAccessibleInterface* a)
     return a ? qtext::fromQt(a->text(QAccessible::Name)) : std::string("(none)");
 }
 
-class AccessibilityTest : public ::testing::Test {
+// As when a screen reader starts listening: before the window is made, until it is gone.
+struct ReaderListening {
+    ReaderListening() { QAccessible::setActive(true); }
+    ~ReaderListening() { QAccessible::setActive(false); }
+};
+
+class AccessibilityTest : private ReaderListening, public MainWindowQtFixture {
 protected:
     AccessibilityTest()
+        : MainWindowQtFixture({"apple.txt", "berry.txt", "cherry.txt", "date.txt"})
     {
-        // As when a screen reader starts listening.
-        QAccessible::setActive(true);
-        for (const char* name : {"apple.txt", "berry.txt", "cherry.txt", "date.txt"})
-            folder.AddFile(name);
-        Application = &app;
-        app.SetHost(&host);
-        app.CreateForm(Form1);
-        Form1->Show();
-        window = host.WindowOf(*Form1);
-        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
     }
-    ~AccessibilityTest() override
-    {
-        app.SetHost(nullptr);
-        Form1 = nullptr;
-        QAccessible::setActive(false);
-    }
-
-    TempFolder folder;
-    TApplication app;
-    QtHost host;
-    QWidget* window = nullptr;
 };
 
 TEST_F(AccessibilityTest, EveryControlThatTakesTheFocusHasANameAUserUnderstandsAndSaysSo)
