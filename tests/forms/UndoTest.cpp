@@ -1,7 +1,6 @@
 // Undo in the window: every rename is recorded, and the file list's pop-up entry moves the
 // newest run of the shown folder back after asking; the list is then read anew.
 
-
 #include "CutOffRun.h"
 #include "MainWindowFixture.h"
 #include "journal/Journal.h"
