@@ -87,23 +87,17 @@ int zombieChildren()
     return zombies;
 }
 
+// What a shell would read as quotes, variables, commands or wildcards, and a name on disk that
+// is not UTF-8: each reaches the handler as its one argument, byte for byte.
 TEST(ShellOpen, PassesTheNameAsItsOneArgumentUnchanged)
 {
-    TempFolder dir;
-    StandInHandler handler(dir);
-    const std::string name = "my \"report\" $HOME 'draft' `id`; & $(ls) *.txt";
-    ShellExecuteA(nullptr, "open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    EXPECT_EQ(handler.WaitForRecords(1), dir.Path() + "\n1\n" + name + "\nend\n");
-}
-
-// A name on disk is bytes: one that is not UTF-8 reaches the handler as it stands on disk.
-TEST(ShellOpen, PassesANameThatIsNotUtf8ByteForByte)
-{
-    TempFolder dir;
-    StandInHandler handler(dir);
-    const std::string name = "caf\xE9 \xFF\xFE.txt";
-    ShellExecuteA(nullptr, "open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    EXPECT_EQ(handler.WaitForRecords(1), dir.Path() + "\n1\n" + name + "\nend\n");
+    for (const std::string& name : {std::string("my \"report\" $HOME 'draft' `id`; & $(ls) *.txt"),
+                                   std::string("caf\xE9 \xFF\xFE.txt")}) {
+        TempFolder dir;
+        StandInHandler handler(dir);
+        ShellExecuteA(nullptr, "open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        EXPECT_EQ(handler.WaitForRecords(1), dir.Path() + "\n1\n" + name + "\nend\n");
+    }
 }
 
 TEST(ShellOpen, StartsInTheFolderGivenAndIgnoresParameters)
