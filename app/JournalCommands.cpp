@@ -1,12 +1,11 @@
 #include "app/JournalCommands.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
 
 #include "journal/Journal.h"
 #include "platform/ErrorText.h"
+#include "platform/Folder.h"
 
 namespace cmdline {
 
@@ -38,10 +37,8 @@ std::string absolute(const std::string& folder)
 {
     if (!folder.empty() && folder[0] == '/')
         return folder;
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof cwd))
-        return folder;
-    return folder.empty() || folder == "." ? std::string(cwd) : std::string(cwd) + "/" + folder;
+    const std::string here = WorkingDirectory();
+    return folder.empty() || folder == "." ? here : JoinPath(here, folder);
 }
 
 std::string localTime(std::int64_t ns)

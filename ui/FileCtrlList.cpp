@@ -4,6 +4,7 @@
 
 #include "platform/Collation.h"
 #include "platform/Mask.h"
+#include "platform/Memory.h"
 #include "ui/FileCtrl.h"
 #include "ui/FileCtrlNames.h"
 
@@ -11,7 +12,7 @@ TFileListBox::TFileListBox(TWinControl* parent)
     : TWinControl(parent), directory_(WorkingDirectory())
 {
     SetTabStop(true);
-    filectrl::KeepLargeBlocksApart();
+    KeepLargeBlocksApart();
 }
 
 TFileListBox::~TFileListBox()
@@ -142,7 +143,7 @@ void TFileListBox::read(const std::string& folder)
     found.clear();
     directory_ = folder;
     resetSelection();
-    filectrl::ReleaseFreedMemory();
+    ReleaseFreedMemory();
     changed(Aspect::Items);
     deliver(OnChange, this);
 }

@@ -1,9 +1,5 @@
 #include "ui/FileCtrlNames.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 
 #include "ui/FileCtrl.h"
@@ -17,21 +13,6 @@ bool ReadsNow(const TControl& list, bool firstShown)
         return true;
     const TForm* form = list.GetParentForm();
     return !form || form->Showing();
-}
-
-void ReleaseFreedMemory()
-{
-#ifdef __GLIBC__
-    ::malloc_trim(0);
-#endif
-}
-
-void KeepLargeBlocksApart()
-{
-#ifdef __GLIBC__
-    static const bool once = [] { return ::mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0; }();
-    (void)once;
-#endif
 }
 
 } // namespace filectrl

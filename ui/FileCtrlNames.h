@@ -30,12 +30,4 @@ private:
     std::string scratch_; // the name as the matching takes it, without a block per name
 };
 
-// Gives the memory a reading freed back to the system, so a list's temporaries do not stay
-// with the program after the reading.
-void ReleaseFreedMemory();
-// Blocks of a list's size get pages of their own, given back whole when freed, so that reading
-// after reading does not leave the heap pitted with their remains. (The C library would
-// otherwise raise this bound after the first such block is freed.)
-void KeepLargeBlocksApart();
-
 } // namespace filectrl
