@@ -152,6 +152,16 @@ protected:
     }
     // The component's current entry (its ItemIndex).
     virtual int currentEntry() const = 0;
+    // A printable character goes to the list's type-ahead; other keys to the peer base.
+    virtual void typeChar(const std::string& ch, unsigned long at) = 0;
+    bool keyPress(QWidget* target, QKeyEvent* e) override
+    {
+        if (const auto ch = typedChar(e)) {
+            typeChar(*ch, e->timestamp());
+            return true;
+        }
+        return QtPeer::keyPress(target, e);
+    }
 
     friend class ReaderWatch;
 
@@ -242,12 +252,9 @@ protected:
             list_.userKeyNav(*key);
             return true;
         }
-        if (const auto ch = typedChar(e)) {
-            list_.userTypeChar(*ch, e->timestamp());
-            return true;
-        }
         return QtRowsPeer::keyPress(target, e);
     }
+    void typeChar(const std::string& ch, unsigned long at) override { list_.userTypeChar(ch, at); }
 
 private:
     static constexpr int rowHeight = TDirectoryListBox::RowHeight;
@@ -353,12 +360,9 @@ protected:
             list_.userKeyNav(*key, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
             return true;
         }
-        if (const auto ch = typedChar(e)) {
-            list_.userTypeChar(*ch, e->timestamp());
-            return true;
-        }
         return QtRowsPeer::keyPress(target, e);
     }
+    void typeChar(const std::string& ch, unsigned long at) override { list_.userTypeChar(ch, at); }
 
 private:
     TFileListBox& list_;
