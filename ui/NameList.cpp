@@ -3,53 +3,50 @@
 #include <numeric>
 #include <stdexcept>
 
-std::uint32_t TNameList::append(std::string_view name)
+void TNameList::appendRecord(std::string& to, std::string_view name)
 {
-    const std::size_t start = bytes_.size();
-    if (start + stored(name.size()) > UINT32_MAX)
-        throw std::length_error("name list too large");
     if (name.size() < longLength) {
-        bytes_.push_back(char(name.size()));
+        to.push_back(char(name.size()));
     } else {
-        bytes_.push_back(char(longLength));
+        to.push_back(char(longLength));
         const auto length = std::uint32_t(name.size());
-        bytes_.append(reinterpret_cast<const char*>(&length), sizeof length);
+        to.append(reinterpret_cast<const char*>(&length), sizeof length);
     }
-    bytes_.append(name);
-    return std::uint32_t(start);
+    to.append(name);
 }
 
 void TNameList::reserve(std::size_t entries, std::size_t bytes)
 {
-    starts_.reserve(entries);
+    groups_.reserve(entries / groupSize + 1);
     bytes_.reserve(bytes + entries);
 }
 
 void TNameList::push_back(std::string_view name)
 {
-    starts_.push_back(append(name));
+    if (bytes_.size() + stored(name.size()) > UINT32_MAX)
+        throw std::length_error("name list too large");
+    if (count_ % groupSize == 0)
+        groups_.push_back(std::uint32_t(bytes_.size()));
+    appendRecord(bytes_, name);
+    ++count_;
+    if (!movedTo_.empty())
+        movedTo_.push_back(notMoved);
 }
 
 void TNameList::set(std::size_t i, std::string_view name)
 {
-    const std::string copy(name); // the name may lie in the buffer itself
-    const std::size_t old = stored((*this)[i].size());
-    if (stored(copy.size()) <= old && (copy.size() < longLength) == ((*this)[i].size() < longLength)) {
-        // Fits where the old name stood.
-        char* at = bytes_.data() + starts_[i];
-        if (copy.size() < longLength) {
-            *at = char(copy.size());
-            std::memcpy(at + 1, copy.data(), copy.size());
-        } else {
-            const auto length = std::uint32_t(copy.size());
-            std::memcpy(at + 1, &length, sizeof length);
-            std::memcpy(at + 5, copy.data(), copy.size());
-        }
-        unused_ += old - stored(copy.size());
-    } else {
-        starts_[i] = append(copy);
-        unused_ += old;
-    }
+    // A name that lies in the buffer itself is copied first: appending may move the buffer.
+    const bool inside = name.data() >= bytes_.data() && name.data() < bytes_.data() + bytes_.size();
+    const std::string copy = inside ? std::string(name) : std::string();
+    if (inside)
+        name = copy;
+    if (bytes_.size() + stored(name.size()) > UINT32_MAX)
+        throw std::length_error("name list too large");
+    unused_ += stored((*this)[i].size());
+    if (movedTo_.empty())
+        movedTo_.assign(count_, notMoved);
+    movedTo_[i] = std::uint32_t(bytes_.size());
+    appendRecord(bytes_, name);
     if (unused_ > 4096 && unused_ * 2 > bytes_.size())
         pack();
 }
@@ -57,41 +54,51 @@ void TNameList::set(std::size_t i, std::string_view name)
 void TNameList::clear()
 {
     std::string().swap(bytes_);
-    std::vector<std::uint32_t>().swap(starts_);
+    std::vector<std::uint32_t>().swap(groups_);
+    std::vector<std::uint32_t>().swap(movedTo_);
+    count_ = 0;
     unused_ = 0;
-}
-
-std::vector<std::string> TNameList::strings() const
-{
-    std::vector<std::string> out;
-    out.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i)
-        out.emplace_back((*this)[i]);
-    return out;
 }
 
 std::vector<std::string_view> TNameList::views() const
 {
     std::vector<std::string_view> out;
-    out.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i)
-        out.push_back((*this)[i]);
+    out.reserve(count_);
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        std::size_t at = groups_[g];
+        for (std::size_t k = g * groupSize; k < std::min(count_, (g + 1) * groupSize); ++k) {
+            const std::string_view here = record(at);
+            const bool moved = !movedTo_.empty() && movedTo_[k] != notMoved;
+            out.push_back(moved ? record(movedTo_[k]) : here);
+            at += stored(here.size());
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> TNameList::strings() const
+{
+    std::vector<std::string> out;
+    out.reserve(count_);
+    for (std::string_view v : views())
+        out.emplace_back(v);
     return out;
 }
 
 TNameList TNameList::reordered(const std::vector<std::uint32_t>& order) const
 {
+    const std::vector<std::string_view> names = views();
     TNameList out;
-    out.starts_.reserve(order.size());
+    out.groups_.reserve(order.size() / groupSize + 1);
     out.bytes_.reserve(bytes_.size() - unused_);
     for (std::uint32_t i : order)
-        out.push_back((*this)[i]);
+        out.push_back(names[i]);
     return out;
 }
 
 void TNameList::pack()
 {
-    std::vector<std::uint32_t> order(size());
+    std::vector<std::uint32_t> order(count_);
     std::iota(order.begin(), order.end(), 0u);
     *this = reordered(order);
 }

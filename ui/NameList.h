@@ -1,8 +1,9 @@
 #pragma once
 // The entries of a long list, stored compactly: every name's bytes in one buffer, each behind
-// its length (one byte below 255, else five), and per entry only where it starts. A folder of
-// 100,000 names thus costs its names' bytes and five more per entry, not a string object (and
-// often a block of its own) per entry.
+// its length (one byte below 255, else five), and only where every sixteenth entry starts; an
+// entry is found from the start of its group of sixteen. A folder of 100,000 names thus costs
+// its names' bytes and about 1.3 more per entry, not a string object (and often a block of its
+// own) per entry.
 
 #include <cstdint>
 #include <cstring>
@@ -12,24 +13,23 @@
 
 class TNameList {
 public:
-    std::size_t size() const { return starts_.size(); }
-    bool empty() const { return starts_.empty(); }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     std::string_view operator[](std::size_t i) const
     {
-        const char* at = bytes_.data() + starts_[i];
-        const auto first = static_cast<unsigned char>(*at);
-        if (first < longLength)
-            return std::string_view(at + 1, first);
-        std::uint32_t length;
-        std::memcpy(&length, at + 1, sizeof length);
-        return std::string_view(at + 5, length);
+        if (!movedTo_.empty() && movedTo_[i] != notMoved)
+            return record(movedTo_[i]);
+        std::size_t at = groups_[i / groupSize];
+        for (std::size_t k = i % groupSize; k > 0; --k)
+            at += stored(lengthAt(at));
+        return record(at);
     }
 
     void reserve(std::size_t entries, std::size_t bytes);
     void push_back(std::string_view name);
-    // Entry i takes another name where it stands. A longer name goes to the end of the buffer,
-    // and the bytes it leaves stay unused until they make up half the buffer; then the buffer
-    // is packed again.
+    // Entry i takes another name where it stands. The new name goes to the end of the buffer
+    // (the old one stays, so its group is still walked as before) and the entry is marked as
+    // moved there. Once the unused bytes make up half the buffer, it is packed again.
     void set(std::size_t i, std::string_view name);
     // Empties the list and gives its memory back.
     void clear();
@@ -42,12 +42,32 @@ public:
     std::vector<std::string_view> views() const;
 
 private:
+    static constexpr std::size_t groupSize = 16;
     static constexpr unsigned longLength = 255;
     static std::size_t stored(std::size_t length) { return length + (length < longLength ? 1 : 5); }
-    std::uint32_t append(std::string_view name);
+    std::size_t lengthAt(std::size_t at) const
+    {
+        const auto first = static_cast<unsigned char>(bytes_[at]);
+        if (first < longLength)
+            return first;
+        std::uint32_t length;
+        std::memcpy(&length, bytes_.data() + at + 1, sizeof length);
+        return length;
+    }
+    std::string_view record(std::size_t at) const
+    {
+        const std::size_t length = lengthAt(at);
+        return std::string_view(bytes_.data() + at + stored(length) - length, length);
+    }
+    static void appendRecord(std::string& to, std::string_view name);
     void pack();
 
     std::string bytes_;
-    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> groups_; // where entries 0, 16, 32, ... start
+    std::size_t count_ = 0;
     std::size_t unused_ = 0;
+    // Where the names of replaced entries now stand (notMoved for the others): kept only from
+    // the first replacement until the next packing or reading.
+    static constexpr std::uint32_t notMoved = UINT32_MAX;
+    std::vector<std::uint32_t> movedTo_;
 };

@@ -78,6 +78,17 @@ TEST(NameList, ManyReplacementsStayCorrectThroughPacking)
     EXPECT_EQ(l.strings(), expected);
 }
 
+TEST(NameList, EntriesAddedAfterAReplacementAndTheOrderKeepTheReplacement)
+{
+    TNameList l = listOf({"a", "b"});
+    l.set(0, "changed");
+    l.push_back("c");
+    l.set(2, "c2");
+    EXPECT_EQ(l.strings(), (Names{"changed", "b", "c2"}));
+    EXPECT_EQ(l.reordered({2, 0, 1}).strings(), (Names{"c2", "changed", "b"}));
+    EXPECT_EQ(std::string(l[0]), "changed");
+}
+
 TEST(NameList, ReorderedAndCleared)
 {
     TNameList l = listOf({"c", "a", "b"});
