@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/Utf16.h"
+
 namespace {
 
 QLocale collationLocale(const QLocale& locale)
@@ -15,11 +17,11 @@ QLocale collationLocale(const QLocale& locale)
     return locale;
 }
 
-// Invalid bytes come out as replacement characters: such names may order as equal and then
-// fall back to their bytes.
+// Bytes that are not UTF-8 come out as replacement characters: such names may order as equal
+// and then fall back to their bytes.
 QString decoded(std::string_view s)
 {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    return Utf16Of(s);
 }
 
 int compareBytes(std::string_view a, std::string_view b)

@@ -11,7 +11,7 @@ bool isTrail(unsigned char c)
 
 } // namespace
 
-std::size_t wellFormedLength(const std::string& s, std::size_t i)
+std::size_t wellFormedLength(std::string_view s, std::size_t i)
 {
     auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char lead = at(i);
@@ -31,7 +31,7 @@ std::size_t wellFormedLength(const std::string& s, std::size_t i)
     return length;
 }
 
-char32_t decodeMultiByte(const std::string& s, std::size_t i, std::size_t n)
+char32_t decodeMultiByte(std::string_view s, std::size_t i, std::size_t n)
 {
     const auto byte = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(s[k])); };
     char32_t c = byte(i) & (0xFFu >> (n + 1));
@@ -59,18 +59,18 @@ void append(char32_t c, std::string& out)
     }
 }
 
-std::vector<std::string> chars(const std::string& s)
+std::vector<std::string> chars(std::string_view s)
 {
     std::vector<std::string> out;
     for (std::size_t pos = 0; pos < s.size();) {
         const std::size_t n = charLength(s, pos);
-        out.push_back(s.substr(pos, n));
+        out.emplace_back(s.substr(pos, n));
         pos += n;
     }
     return out;
 }
 
-std::size_t charCount(const std::string& s)
+std::size_t charCount(std::string_view s)
 {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < s.size(); pos += charLength(s, pos))
@@ -78,7 +78,7 @@ std::size_t charCount(const std::string& s)
     return count;
 }
 
-std::size_t boundaryAtOrBefore(const std::string& s, std::size_t pos)
+std::size_t boundaryAtOrBefore(std::string_view s, std::size_t pos)
 {
     if (pos >= s.size())
         return s.size();
@@ -88,12 +88,12 @@ std::size_t boundaryAtOrBefore(const std::string& s, std::size_t pos)
     return start;
 }
 
-std::size_t previousBoundary(const std::string& s, std::size_t pos)
+std::size_t previousBoundary(std::string_view s, std::size_t pos)
 {
     return pos == 0 ? 0 : boundaryAtOrBefore(s, pos - 1);
 }
 
-std::size_t prefixLength(const std::string& s, std::size_t start, std::size_t maxBytes)
+std::size_t prefixLength(std::string_view s, std::size_t start, std::size_t maxBytes)
 {
     std::size_t i = start;
     while (i < s.size()) {

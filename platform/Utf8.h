@@ -7,21 +7,22 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace utf8 {
 
 // The length of the well-formed sequence that starts at s[i], or 0 when the byte there does
 // not start one.
-std::size_t wellFormedLength(const std::string& s, std::size_t i);
-inline std::size_t sequenceLength(const std::string& s, std::size_t i)
+std::size_t wellFormedLength(std::string_view s, std::size_t i);
+inline std::size_t sequenceLength(std::string_view s, std::size_t i)
 {
     // Most names are ASCII.
     return static_cast<unsigned char>(s[i]) < 0x80 ? 1 : wellFormedLength(s, i);
 }
 
 // Length in bytes of the character that starts at pos: 1 for a byte of its own, 0 at the end.
-inline std::size_t charLength(const std::string& s, std::size_t pos)
+inline std::size_t charLength(std::string_view s, std::size_t pos)
 {
     if (pos >= s.size())
         return 0;
@@ -30,8 +31,8 @@ inline std::size_t charLength(const std::string& s, std::size_t pos)
 }
 
 // The code point of the well-formed sequence of n bytes at s[i].
-char32_t decodeMultiByte(const std::string& s, std::size_t i, std::size_t n);
-inline char32_t decode(const std::string& s, std::size_t i, std::size_t n)
+char32_t decodeMultiByte(std::string_view s, std::size_t i, std::size_t n);
+inline char32_t decode(std::string_view s, std::size_t i, std::size_t n)
 {
     return n == 1 ? char32_t(static_cast<unsigned char>(s[i])) : decodeMultiByte(s, i, n);
 }
@@ -39,14 +40,14 @@ inline char32_t decode(const std::string& s, std::size_t i, std::size_t n)
 void append(char32_t c, std::string& out);
 
 // The characters of s, each as its own string.
-std::vector<std::string> chars(const std::string& s);
-std::size_t charCount(const std::string& s);
+std::vector<std::string> chars(std::string_view s);
+std::size_t charCount(std::string_view s);
 // The offset of the character boundary at or before pos (pos is cut to the text's end).
-std::size_t boundaryAtOrBefore(const std::string& s, std::size_t pos);
+std::size_t boundaryAtOrBefore(std::string_view s, std::size_t pos);
 // The start of the character that ends at pos (a boundary); 0 at the start.
-std::size_t previousBoundary(const std::string& s, std::size_t pos);
+std::size_t previousBoundary(std::string_view s, std::size_t pos);
 // The length of the longest prefix of s.substr(start) that holds at most maxBytes bytes and
 // does not end inside a character.
-std::size_t prefixLength(const std::string& s, std::size_t start, std::size_t maxBytes);
+std::size_t prefixLength(std::string_view s, std::size_t start, std::size_t maxBytes);
 
 } // namespace utf8

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Text.h"
+#include "platform/Utf16.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -53,6 +54,16 @@ TEST(Utf8, BoundariesAndCutsNeverFallInsideACharacter)
     EXPECT_EQ(utf8::prefixLength(s, 0, 4), 4u);
     EXPECT_EQ(utf8::prefixLength(s, 1, 2), 0u);
     EXPECT_EQ(utf8::prefixLength("\xFF\xFF\xFF", 0, 2), 2u);
+}
+
+// Qt's text of a name (the lists' order, the widgets): every character of the walk has its own
+// place, a byte that is not UTF-8 one replacement character.
+TEST(Utf8, QtTextHoldsEveryCharacterOfTheWalk)
+{
+    EXPECT_EQ(Utf16Of("plain.txt"), QString("plain.txt"));
+    EXPECT_EQ(Utf16Of("caf\xE9.txt"), QString::fromUtf16(u"caf\uFFFD.txt"));
+    EXPECT_EQ(Utf16Of("\xE2\x82" "a"), QString::fromUtf16(u"\uFFFD\uFFFDa"));
+    EXPECT_EQ(Utf16Of("\xC3\xA4\xF0\x9F\x98\x80"), QString::fromUtf16(u"\u00E4\U0001F600"));
 }
 
 TEST(Utf8, TheFoldMapsEachCharacterToOneAndKeepsOtherBytes)

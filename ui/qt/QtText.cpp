@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Utf16.h"
 #include "platform/Utf8.h"
 
 namespace qtext {
@@ -12,10 +13,7 @@ namespace {
 // The widget's text of one character of s, which starts at pos and is n bytes long.
 QString shownChar(const std::string& s, std::size_t pos, std::size_t n)
 {
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    if (n == 1 && lead >= 0x80)
-        return QString(QChar(0xFFFD));
-    return QString::fromUtf8(s.data() + pos, qsizetype(n));
+    return Utf16Of(std::string_view(s).substr(pos, n));
 }
 
 // Where each character of s starts: its byte offset and its widget position, with the end of
@@ -43,14 +41,7 @@ std::vector<Boundary> boundaries(const std::string& s)
 
 QString toQt(const std::string& s)
 {
-    QString out;
-    out.reserve(qsizetype(s.size()));
-    for (std::size_t b = 0; b < s.size();) {
-        const std::size_t n = utf8::charLength(s, b);
-        out += shownChar(s, b, n);
-        b += n;
-    }
-    return out;
+    return Utf16Of(s);
 }
 
 std::string fromQt(const QString& s)
