@@ -21,12 +21,6 @@ void TPanel::SetBevelOuter(TBevelCut v)
         changed(Aspect::All);
 }
 
-void TPanel::SetBevelWidth(int v)
-{
-    if (storeNew(bevelWidth_, v))
-        changed(Aspect::All);
-}
-
 // ---- TShape
 
 void TShape::SetShape(TShapeType v)
@@ -44,12 +38,6 @@ void TShape::SetBrushColor(TColor c)
 void TShape::SetPenColor(TColor c)
 {
     if (storeNew(penColor_, c))
-        changed(Aspect::All);
-}
-
-void TShape::SetPenWidth(int v)
-{
-    if (storeNew(penWidth_, v))
         changed(Aspect::All);
 }
 
@@ -80,18 +68,6 @@ void TImage::SetAutoSize(bool v)
 {
     autoSize_ = v;
     fitToPicture();
-}
-
-void TImage::SetStretch(bool v)
-{
-    if (storeNew(stretch_, v))
-        changed(Aspect::All);
-}
-
-void TImage::SetCenter(bool v)
-{
-    if (storeNew(center_, v))
-        changed(Aspect::All);
 }
 
 void TImage::SetPictureSize(int width, int height)

@@ -17,18 +17,15 @@ public:
     void SetBevelInner(TBevelCut v);
     TBevelCut BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(TBevelCut v);
-    int BevelWidth() const { return bevelWidth_; }
-    void SetBevelWidth(int v);
 
 private:
     TBevelCut bevelInner_ = TBevelCut::bvNone;
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
-    int bevelWidth_ = 1;
 };
 
 enum class TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
-// A filled figure drawn with a brush colour and outlined with a pen colour.
+// A filled figure drawn with a brush colour and outlined one pixel wide with a pen colour.
 class TShape : public TControl {
 public:
     explicit TShape(TWinControl* parent) : TControl(parent) {}
@@ -39,14 +36,11 @@ public:
     void SetBrushColor(TColor c);
     TColor PenColor() const { return penColor_; }
     void SetPenColor(TColor c);
-    int PenWidth() const { return penWidth_; }
-    void SetPenWidth(int v);
 
 private:
     TShapeType shape_ = TShapeType::stRectangle;
     TColor brushColor_ = clWhite;
     TColor penColor_ = clBlack;
-    int penWidth_ = 1;
 };
 
 enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
@@ -68,7 +62,7 @@ private:
 };
 
 // A picture kept as a resource (a Qt resource path such as ":/images/splash.png"); the peer
-// loads and draws it.
+// loads it and draws it at its natural size at the control's top left corner.
 class TImage : public TControl {
 public:
     explicit TImage(TWinControl* parent) : TControl(parent) {}
@@ -78,12 +72,6 @@ public:
     // On: the control takes the picture's natural size once the peer has loaded it.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v);
-    // On: the picture fills the control; off: it is drawn at its natural size.
-    bool Stretch() const { return stretch_; }
-    void SetStretch(bool v);
-    // On: an unstretched picture stands in the middle; off: at the top left corner.
-    bool Center() const { return center_; }
-    void SetCenter(bool v);
 
     // The peer tells the picture's natural size when it has loaded it (0 × 0: none).
     void SetPictureSize(int width, int height);
@@ -94,8 +82,6 @@ private:
     void fitToPicture();
     std::string picture_;
     bool autoSize_ = false;
-    bool stretch_ = false;
-    bool center_ = false;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
 };

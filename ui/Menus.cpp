@@ -41,12 +41,6 @@ void TMenuItem::SetVisible(bool v)
         notify(Aspect::Visible);
 }
 
-void TMenuItem::SetShortCut(TShortCut s)
-{
-    if (storeNew(shortCut_, s))
-        notify(Aspect::All);
-}
-
 void TMenuItem::Add(TMenuItem* item)
 {
     // An item cannot stand under itself or under one of its own sub-items.

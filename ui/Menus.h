@@ -11,7 +11,6 @@
 class TMenu;
 
 // A key with its modifiers that chooses an item from the keyboard; 0: none.
-using TShortCut = std::uint16_t;
 
 // One entry of a menu. Items are owned by their form; a parent item only lists its sub-items.
 // An item with sub-items opens them when chosen; one without is a command and runs OnClick.
@@ -28,8 +27,6 @@ public:
     void SetEnabled(bool v);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
-    TShortCut ShortCut() const { return shortCut_; }
-    void SetShortCut(TShortCut s);
 
     // Appends item as the last sub-item, taking it from any item it stood under before.
     void Add(TMenuItem* item);
@@ -60,7 +57,6 @@ private:
     std::string caption_;
     bool enabled_ = true;
     bool visible_ = true;
-    TShortCut shortCut_ = 0;
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
     TMenu* menu_ = nullptr; // set on the root item of a menu only

@@ -350,12 +350,6 @@ void TBitBtn::SetKind(TBitBtnKind k)
     changed(Aspect::All);
 }
 
-void TBitBtn::SetGlyph(const std::string& resourcePath)
-{
-    if (storeNew(glyph_, resourcePath))
-        changed(Aspect::All);
-}
-
 // ---- TCheckBox
 
 TCheckBox::TCheckBox(TWinControl* parent) : TWinControl(parent)

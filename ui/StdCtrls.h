@@ -163,20 +163,16 @@ private:
 
 enum class TBitBtnKind { bkCustom, bkOK, bkCancel };
 
-// A button that may show a picture; a kind other than bkCustom sets caption, modal result and
-// default or cancel role as the platform's standard buttons have them.
+// A button whose kind, other than bkCustom, sets caption, modal result and default or cancel
+// role as the platform's standard buttons have them.
 class TBitBtn : public TButton {
 public:
     using TButton::TButton;
     TBitBtnKind Kind() const { return kind_; }
     void SetKind(TBitBtnKind k);
-    // A resource path of the picture (empty: none).
-    const std::string& Glyph() const { return glyph_; }
-    void SetGlyph(const std::string& resourcePath);
 
 private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
-    std::string glyph_;
 };
 
 enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };

@@ -42,11 +42,6 @@ protected:
     {
         QtPeer::showLook();
         push_->setDefault(button_.Default());
-        auto* bit = dynamic_cast<TBitBtn*>(&button_);
-        if (bit && !bit->Glyph().empty())
-            push_->setIcon(qlook::picture(bit->Glyph()));
-        else
-            push_->setIcon(QIcon());
     }
     bool shortcut(QWidget*) override
     {

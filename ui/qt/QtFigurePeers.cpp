@@ -47,7 +47,7 @@ protected:
     {
         QPainter p(this);
         QRect r = rect();
-        const int w = std::max(1, panel_.BevelWidth());
+        constexpr int w = 1; // each bevel one pixel wide
         drawBevel(p, r, panel_.BevelOuter(), w, palette());
         if (panel_.BevelOuter() != TBevelCut::bvNone)
             r.adjust(w, w, -w, -w);
@@ -72,12 +72,9 @@ protected:
     {
         QPainter p(this);
         const QPalette pal = palette();
-        const int pw = std::max(0, shape_.PenWidth());
-        if (pw > 0)
-            p.setPen(QPen(qlook::toQColor(shape_.PenColor(), pal).value_or(Qt::black), pw,
-                          Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        else
-            p.setPen(Qt::NoPen);
+        constexpr int pw = 1; // the outline one pixel wide
+        p.setPen(QPen(qlook::toQColor(shape_.PenColor(), pal).value_or(Qt::black), pw,
+                      Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(qlook::toQColor(shape_.BrushColor(), pal).value_or(Qt::white));
         // The pen stands inside the control's rectangle.
         QRectF r = QRectF(rect()).adjusted(pw / 2.0, pw / 2.0, -pw / 2.0, -pw / 2.0);
@@ -162,7 +159,7 @@ private:
 
 class ImageWidget : public QWidget {
 public:
-    ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
+    explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
     QPixmap picture;
 
 protected:
@@ -171,19 +168,10 @@ protected:
         // A picture that is missing draws nothing.
         if (picture.isNull())
             return;
+        // At its natural size, at the control's top left corner.
         QPainter p(this);
-        if (image_.Stretch()) {
-            p.drawPixmap(rect(), picture);
-            return;
-        }
-        QPoint at(0, 0);
-        if (image_.Center())
-            at = QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2);
-        p.drawPixmap(at, picture);
+        p.drawPixmap(QPoint(0, 0), picture);
     }
-
-private:
-    TImage& image_;
 };
 
 class QtFigurePeer : public QtPeer {
@@ -201,7 +189,7 @@ protected:
 class QtImagePeer : public QtFigurePeer {
 public:
     QtImagePeer(TImage& image, QWidget* parent)
-        : QtFigurePeer(image, new ImageWidget(image, parent)), image_(image)
+        : QtFigurePeer(image, new ImageWidget(parent)), image_(image)
     {
     }
 
