@@ -1,5 +1,8 @@
 #include "platform/Memory.h"
 
+// Any header of the C library says whether it is glibc's (__GLIBC__).
+#include <cstdlib>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif

@@ -1,0 +1,48 @@
+// The heap gives freed memory back: a long list's temporaries do not stay with the program.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Memory.h"
+
+namespace {
+
+long allocatedKb()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "RssAnon:", 8) == 0)
+            kb = std::strtol(line + 8, nullptr, 10);
+    std::fclose(f);
+    return kb;
+}
+
+TEST(Memory, FreedSmallBlocksGoBackToTheSystem)
+{
+    if (allocatedKb() < 0)
+        GTEST_SKIP() << "no /proc/self/status";
+    // Many small blocks, as the strings of a reading are: too small for pages of their own.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 40000; ++i) {
+        blocks.emplace_back(new char[500]);
+        std::memset(blocks.back().get(), 1, 500);
+    }
+    const long full = allocatedKb();
+    // One block in a thousand stays, so the heap's top cannot simply be cut off.
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (i % 1000 != 999)
+            blocks[i].reset();
+    ReleaseFreedMemory();
+    EXPECT_LT(allocatedKb(), full - 10000) << "freed memory stayed with the program";
+}
+
+} // namespace
