@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -276,6 +278,30 @@ TEST_F(WindowTest, MenuBarItemsRunTheirCommandsAndDisabledOnesCannot)
     // A changed item shows at once.
     form->optionItem->SetEnabled(true);
     EXPECT_TRUE(bar->actions()[1]->isEnabled());
+}
+
+// The drop-down menus and the boxes are windows of their own: they read in the window's face
+// all the same, not in the desktop's.
+TEST_F(WindowTest, MenusAndBoxesUseTheWindowsFace)
+{
+    const QFontInfo face(window->font());
+    auto sameFace = [&](const QWidget& w) {
+        const QFontInfo f(w.font());
+        return f.family() == face.family() && f.pixelSize() == face.pixelSize() &&
+               w.font().stretch() == window->font().stretch();
+    };
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->actions()[0]->menu(), nullptr);
+    EXPECT_TRUE(sameFace(*bar->actions()[0]->menu()));
+    bool boxInFace = false;
+    whenBoxShows([&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        boxInFace = label && sameFace(*label);
+        box->close();
+    });
+    app.MessageBox("Close Now?", "Question", MB_YESNO | MB_ICONQUESTION);
+    EXPECT_TRUE(boxInFace);
 }
 
 TEST_F(WindowTest, RightClickOpensThePopUpMenuWithItsDisabledEntry)

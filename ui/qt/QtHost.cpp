@@ -17,6 +17,7 @@ QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows read the same under any desktop theme, dark ones included.
     qlook::useFixedPalette();
+    qlook::useWindowFace();
     qpictures::withoutIconTheme();
 }
 

@@ -147,13 +147,21 @@ QFont toQFont(const TFont& f)
         font.setFamilies({name, "Liberation Serif", "DejaVu Serif"});
     else
         font.setFamily(name);
-    if (!standIn)
+    if (!standIn) {
         font.setStyleHint(styleHintFor(name));
+        // Not the narrowing of the application's font, which is the stand-in face.
+        font.setStretch(QFont::Unstretched);
+    }
     font.setPixelSize(std::max(1, f.Height));
     font.setBold(f.Bold);
     font.setItalic(f.Italic);
     font.setUnderline(f.Underline);
     return font;
+}
+
+void useWindowFace()
+{
+    QApplication::setFont(toQFont(TFont{}));
 }
 
 std::optional<QColor> toQColor(TColor c, const QPalette& palette)

@@ -26,6 +26,11 @@ void useFixedPalette();
 // and 200 %. An empty path gives no picture.
 QIcon picture(const std::string& resource);
 
+// Makes the window face (the layout's default font) the application's font: the menus and
+// the boxes, which are windows of their own and take nothing from the window they belong to,
+// read in the face of the windows.
+void useWindowFace();
+
 // The font at its pixel height. "MS Sans Serif" and other faces this system lacks fall back
 // to a face of the same kind (sans-serif, serif, fixed).
 QFont toQFont(const TFont& f);
