@@ -318,4 +318,25 @@ TEST_F(WindowTest, RightClickOpensThePopUpMenuWithItsDisabledEntry)
     EXPECT_EQ(form->log, "");
 }
 
+TEST_F(WindowTest, ShiftF10OpensThePopUpMenuAsTheMenuKeyDoes)
+{
+    bool opened = false;
+    QTimer timer; // gone with the test, whether the menu opened or not
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer.stop();
+        opened = !menu->actions().isEmpty() && menu->actions()[0]->text() == "&Delete";
+        menu->close();
+    });
+    timer.start();
+    form->FocusControl(form->files);
+    ASSERT_EQ(qtFocus(), widgetOf(form->files));
+    QTest::keyClick(qtFocus(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(form->log, "");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -281,6 +282,8 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* e)
     case QEvent::MouseButtonDblClick:
         return mouseDoubleClick(target, static_cast<QMouseEvent*>(e));
     case QEvent::KeyPress:
+        if (isShiftF10(static_cast<QKeyEvent*>(e)))
+            return openContextMenuByKey(target);
         return keyPress(target, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
         if (target->focusPolicy() != Qt::NoFocus)
@@ -302,6 +305,22 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* e)
     default:
         return false;
     }
+}
+
+bool QtPeer::isShiftF10(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_F10 &&
+           (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+bool QtPeer::openContextMenuByKey(QWidget* target)
+{
+    // Shift+F10 is the menu key's twin: the control's pop-up menu (or the widget's own, as in
+    // a field) opens where the menu key opens it, at the focus mark.
+    const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &menu);
+    return true;
 }
 
 bool QtPeer::mousePress(QWidget*, QMouseEvent* e)

@@ -91,6 +91,9 @@ protected:
     void focusGivenByQt();
 
     bool eventFilter(QObject* watched, QEvent* e) override;
+    static bool isShiftF10(const QKeyEvent* e);
+    // Asks the widget for its pop-up menu as the menu key does.
+    static bool openContextMenuByKey(QWidget* target);
     // A mouse button went down on one of the peer's widgets; true swallows the event. By
     // default a control that takes the focus gets it (its exit and enter handlers run first).
     virtual bool mousePress(QWidget* target, QMouseEvent* e);
