@@ -73,6 +73,10 @@ public:
 
     // Single selection: the selected entry, or -1. Multiple selection: the entry with the focus.
     int ItemIndex() const { return itemIndex_; }
+    // The entry that wears the focus mark while the list has the focus: the current one, or
+    // the first while none is current (it is neither current nor selected for that); -1 for an
+    // empty list.
+    int FocusIndex() const { return itemIndex_ >= 0 ? itemIndex_ : Count() > 0 ? 0 : -1; }
     // The program's choice of the current entry: fires nothing, scrolls it into view. Single
     // selection selects that entry alone (an index that names no entry leaves none current);
     // multiple selection only moves the focus.

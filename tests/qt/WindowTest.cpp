@@ -1,6 +1,7 @@
 // The window side: modal boxes and forms, closing, layout and menus.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -316,6 +317,33 @@ TEST_F(WindowTest, RightClickOpensThePopUpMenuWithItsDisabledEntry)
     });
     EXPECT_TRUE(sawDisabledDelete);
     EXPECT_EQ(form->log, "");
+}
+
+// A list that gets the focus with no current entry shows the focus mark on its first row, as
+// the caret stands there, and makes it neither current nor selected.
+TEST_F(WindowTest, FocusedListWithoutACurrentEntryMarksItsFirstRow)
+{
+    ASSERT_EQ(form->files->ItemIndex(), -1);
+    auto* view = qobject_cast<QAbstractItemView*>(widgetOf(form->files));
+    ASSERT_NE(view, nullptr);
+    auto markedDots = [&] {
+        const QRect row = view->visualRect(view->model()->index(0, 0));
+        const QImage shot = view->viewport()->grab().toImage();
+        const QColor text = view->palette().color(QPalette::Text);
+        int dots = 0;
+        for (int x = row.left(); x < row.right(); ++x)
+            dots += shot.pixelColor(x, row.top()) == text;
+        return dots;
+    };
+    form->FocusControl(form->edit);
+    EXPECT_EQ(markedDots(), 0);
+    form->FocusControl(form->files);
+    ASSERT_EQ(qtFocus(), widgetOf(form->files));
+    EXPECT_GT(markedDots(), 3);
+    EXPECT_EQ(form->files->ItemIndex(), -1);
+    EXPECT_EQ(form->files->SelCount(), 0);
+    form->FocusControl(form->edit);
+    EXPECT_EQ(markedDots(), 0);
 }
 
 TEST_F(WindowTest, ShiftF10OpensThePopUpMenuAsTheMenuKeyDoes)

@@ -284,7 +284,7 @@ public:
         // entry wholly in sight.
         list_.RowsInView = [this] { return view_->viewport()->height() / std::max(1, list_.ItemHeight()); };
         delegate_->selected = [this](int i) { return list_.Selected(i); };
-        delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
+        delegate_->current = [this](int i) { return i == list_.FocusIndex(); };
         // The user's scrolling moves the component's top row.
         // (The scroll bars keep their signals: the view scrolls by them.)
         connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
