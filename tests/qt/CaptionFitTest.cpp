@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +148,38 @@ TEST_F(CaptionFitTest, EveryCaptionOfTheSplashAndTheAboutWindowShowsWhole)
     EXPECT_GE(check.measured, 8);
     SplashForm = nullptr;
     AboutBox = nullptr;
+}
+
+// A radio group draws its frame and title around its items, never across one: what the group
+// itself paints (its children left out) is one plain colour wherever an item stands.
+TEST_F(CaptionFitTest, EveryRadioGroupsFrameAndTitleLeaveItsItemsClear)
+{
+    folder.AddFile("a.txt");
+    app.CreateForm(Form1);
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(*Form1)));
+    int groups = 0;
+    for (const TControl* c : Form1->AllControls()) {
+        auto* group = qobject_cast<QGroupBox*>(QtHost::WidgetOf(*c));
+        if (!group || !dynamic_cast<const TRadioGroup*>(c))
+            continue;
+        ++groups;
+        QImage own(group->size(), QImage::Format_ARGB32);
+        own.fill(Qt::transparent);
+        group->render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (const QRadioButton* item : group->findChildren<QRadioButton*>()) {
+            const QRect r = item->geometry() & own.rect();
+            const QRgb plain = own.pixel(r.topLeft());
+            int crossed = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    crossed += own.pixel(x, y) != plain;
+            EXPECT_EQ(crossed, 0) << c->Name << " is drawn across its item \""
+                                  << qPrintable(item->text()) << "\"";
+        }
+    }
+    EXPECT_GE(groups, 3);
+    Form1 = nullptr;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
+#include <QPainter>
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
@@ -26,13 +27,44 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// The group's frame with its caption set into the frame's top line, both clear of the items,
+// which the group places from below the caption's height down. The frame is the group's own
+// drawing: a style's group frame may start below its caption, across the first row of items.
+class RadioFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const QString caption = title();
+        const QRect captionRect(captionLeft, 0, fm.horizontalAdvance(caption, Qt::TextShowMnemonic) + 2,
+                                fm.height());
+        if (!caption.isEmpty())
+            p.setClipRegion(QRegion(rect()) - QRegion(captionRect.adjusted(-2, 0, 2, 0)));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::Window).darker(130), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect().adjusted(0, fm.height() / 2, -1, -1)).translated(0.5, 0.5), 2, 2);
+        p.setClipping(false);
+        if (!caption.isEmpty())
+            style()->drawItemText(&p, captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                  palette(), isEnabled(), caption, QPalette::WindowText);
+    }
+
+private:
+    static constexpr int captionLeft = 8;
+};
+
 // A framed group of radio buttons laid out in columns filled top to bottom. The group is one
 // control: the press on any of its buttons moves the focus to the group, the click checks the
 // item through userSelect, and the widgets then show the component's item again.
 class QtRadioGroupPeer : public QtPeer {
 public:
     QtRadioGroupPeer(TRadioGroup& group, QWidget* parent)
-        : QtPeer(group, new QGroupBox(parent)), group_(group), box_(static_cast<QGroupBox*>(widget()))
+        : QtPeer(group, new RadioFrame(parent)), group_(group), box_(static_cast<QGroupBox*>(widget()))
     {
     }
 
