@@ -134,6 +134,8 @@ public:
               const std::vector<TPlannedMove>& moves);
     // What became of planned move index: 0 when it took place, else the reason.
     void Moved(std::size_t index, DWORD error);
+    // Ends the run. A run told of every move, none of which took place, leaves nothing in the
+    // journal.
     void Close();
 
     bool IsOpen() const { return fd_ >= 0; }
@@ -153,6 +155,7 @@ private:
     std::unordered_map<std::size_t, std::string> unsure_;
     DWORD error_ = 0;
     std::string id_;
+    std::string path_;
     std::string pending_; // outcomes not yet written
     std::size_t told_ = 0;
     std::size_t moved_ = 0;

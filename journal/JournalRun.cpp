@@ -178,7 +178,8 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     planned_ = moves.size();
     timeNs_ = NowNs();
     id_ = NewRunId(timeNs_);
-    const std::string path = journal.Folder() + "/" + id_ + ".run";
+    path_ = journal.Folder() + "/" + id_ + ".run";
+    const std::string& path = path_;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) {
         error_ = ErrorCodeFromErrno(errno);
@@ -264,8 +265,15 @@ void TJournalRun::flush()
 void TJournalRun::Close()
 {
     if (fd_ >= 0) {
-        AppendEnd(pending_, timeNs_, std::uint32_t(getpid()), planned_, folder_, moved_, failed_);
-        flush();
+        if (moved_ == 0 && told_ == planned_) {
+            // Nothing was moved: nothing to undo, so no line in the history and no place
+            // among the runs kept.
+            unlink(path_.c_str());
+        } else {
+            AppendEnd(pending_, timeNs_, std::uint32_t(getpid()), planned_, folder_, moved_,
+                      failed_);
+            flush();
+        }
         close(fd_);
         fd_ = -1;
     }

@@ -110,9 +110,6 @@ TEST_F(JournalTest, HistoryTellsEachRunOfAFolderNewestFirst)
         ASSERT_EQ(rename((dir / "other/x").c_str(), (dir / "other/y").c_str()), 0);
         other.Moved(0, 0);
     }
-    // Every move refused: a run with nothing to undo.
-    addFile("c", "C");
-    runMoves({{"c", "a2"}});
     // Reached by a link, the folder is the same folder.
     {
         TJournalRun viaLink;
@@ -122,24 +119,54 @@ TEST_F(JournalTest, HistoryTellsEachRunOfAFolderNewestFirst)
     }
 
     const std::vector<TRunSummary> runs = journal.History(folder());
-    ASSERT_EQ(runs.size(), 3u);
+    ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].Moves, 1u);
-    EXPECT_EQ(runs[1].Moves, 0u);
-    EXPECT_EQ(runs[2].Moves, 2u);
+    EXPECT_EQ(runs[1].Moves, 2u);
     for (const TRunSummary& run : runs) {
         EXPECT_EQ(run.Folder, folder());
         EXPECT_TRUE(run.Finished);
         EXPECT_FALSE(run.Undone);
         EXPECT_GE(std::uint64_t(run.TimeNs), before);
     }
-    EXPECT_EQ(journal.History().size(), 4u);
+    EXPECT_EQ(journal.History().size(), 3u);
     EXPECT_EQ(journal.History(dir / "other").size(), 1u);
 
     EXPECT_EQ(journal.LastUndoable(folder())->Id, runs[0].Id);
     journal.UndoLast(folder());
-    // The run that moved nothing is passed over.
-    EXPECT_EQ(journal.LastUndoable(folder())->Id, runs[2].Id);
+    EXPECT_EQ(journal.LastUndoable(folder())->Id, runs[1].Id);
     EXPECT_TRUE(journal.History(folder())[0].Undone);
+}
+
+// A run in which no move took place leaves no run behind: none in the history, none among
+// the runs kept, and the run before it is still the one to undo.
+TEST_F(JournalTest, RunThatMovedNothingLeavesNoRun)
+{
+    addFile("a", "A");
+    addFile("b", "B");
+    runMoves({{"a", "a2"}});
+    const std::string kept = journal.History()[0].Id;
+    const std::string tooLong(300, 'n');
+    const std::vector<std::vector<TPlannedMove>> nothingMoved = {
+        {{"b", "a2"}},                  // the new name is taken
+        {{"b", tooLong}},               // the new name is too long
+        {{"gone", "g2"}, {"b", "a2"}}, // every move of a group refused
+        {},                             // nothing selected
+    };
+    for (const auto& moves : nothingMoved)
+        runMoves(moves);
+    journal.Compact(1);
+    const std::vector<TRunSummary> runs = journal.History();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Id, kept);
+    EXPECT_EQ(dir.Names("state/quorvix").size(), 1u);
+    EXPECT_EQ(journal.LastUndoable(folder())->Id, kept);
+
+    // One told of only some of its moves may have made the rest: it stays.
+    TJournalRun cutShort;
+    ASSERT_TRUE(cutShort.Open(journal, folder(), {{"b", "a2"}, {"a2", "a3"}}));
+    cutShort.Moved(0, ErrorCodeFromErrno(EEXIST));
+    cutShort.Close();
+    EXPECT_EQ(journal.History().size(), 2u);
 }
 
 TEST_F(JournalTest, CompactionKeepsTheNewestRuns)
