@@ -339,8 +339,11 @@ void TForm1::btnGroupRenameClick(TObject*)
         int index;
         std::string newName; // as built; the plan holds the name it takes on disk
     };
+    const auto selected = std::size_t(FileListBox1->SelCount());
     std::vector<TGroupMove> run;
     std::vector<TPlannedMove> plan;
+    run.reserve(selected);
+    plan.reserve(selected);
     for (int i = 0; i < FileListBox1->Count(); ++i) {
         if (!FileListBox1->Selected(i))
             continue;
@@ -358,22 +361,27 @@ void TForm1::btnGroupRenameClick(TObject*)
     TFailedMoves failures("Some files could not be renamed:");
     // The names this run has given. A later entry of such a name stands for a file that
     // vanished before the run: the file there now is one this run has just moved, and stays.
-    // They are kept as views of the plan's names, which they nearly always are.
+    // They are kept as views of the plan's names, which they nearly always are. A plan in
+    // which no move starts from a name another gives needs only the names a move gave
+    // elsewhere than planned.
+    const bool chains = journal.Chains();
     std::unordered_set<std::string_view> given;
     std::deque<std::string> givenElsewhere;
-    given.reserve(run.size());
+    if (chains)
+        given.reserve(run.size());
     for (std::size_t k = 0; k < run.size(); ++k) {
         const int i = run[k].index;
         const std::string& source = plan[k].OldName;
         const std::string& newName = run[k].newName;
-        const TEntryMove move =
-            given.count(source) ? VanishedEntry(source) : MoveListedFile(source, newName);
+        const TEntryMove move = !given.empty() && given.count(source)
+                                    ? VanishedEntry(source)
+                                    : MoveListedFile(source, newName);
         journal.Moved(k, move.Error);
         if (move.Moved) {
-            if (move.NameOnDisk == plan[k].NewName)
-                given.insert(plan[k].NewName);
-            else
+            if (move.NameOnDisk != plan[k].NewName)
                 given.insert(givenElsewhere.emplace_back(move.NameOnDisk));
+            else if (chains)
+                given.insert(plan[k].NewName);
             FileListBox1->SetItem(i, move.NameOnDisk);
         } else {
             // A refused move leaves the entry on the name the file has on disk, and selected,

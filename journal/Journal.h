@@ -139,6 +139,10 @@ public:
     void Close();
 
     bool IsOpen() const { return fd_ >= 0; }
+    // Whether a planned move starts from a name that an earlier one gives or takes; told by
+    // Open also when the journal cannot be written. Most runs do not, and need not follow
+    // the names they give.
+    bool Chains() const { return chains_; }
     DWORD Error() const { return error_; }
     const std::string& Id() const { return id_; }
 
@@ -154,6 +158,7 @@ private:
     // put it in place): which file they move is known for sure once they have.
     std::unordered_map<std::size_t, std::string> unsure_;
     DWORD error_ = 0;
+    bool chains_ = false;
     std::string id_;
     std::string path_;
     std::string pending_; // outcomes not yet written

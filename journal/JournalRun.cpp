@@ -170,6 +170,7 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     Close();
     error_ = 0;
     told_ = moved_ = failed_ = 0;
+    chains_ = movesChain(moves);
     if (const int err = EnsureJournalFolder(journal.Folder()); err != 0) {
         error_ = ErrorCodeFromErrno(err);
         return false;
@@ -210,7 +211,7 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     std::string plan;
     plan.reserve(64 + moves.size() * 96);
     AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
-    if (!movesChain(moves)) {
+    if (!chains_) {
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const std::optional<TFileIdentity> file = onDisk(moves[i].OldName);
             if (!file)
