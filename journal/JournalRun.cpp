@@ -1,4 +1,4 @@
-// Recording a run: the plan goes to disk, flushed once, before the first move; the outcomes
+// Recording a run: the plan goes to disk, flushed once, before the first move; the failures
 // follow without a flush of their own. A run cut off before telling them loses nothing the
 // undo needs, since it checks on disk which moves took place.
 
@@ -243,11 +243,15 @@ void TJournalRun::Moved(std::size_t index, DWORD error)
 {
     if (fd_ < 0)
         return;
+    // The undo goes by the files on disk, not by what the run says took place: only a
+    // failure, and which file an unsure move moved, are worth a record. The end record
+    // counts the rest.
     std::optional<TFileIdentity> moved;
-    if (error == 0)
+    if (error == 0 && !unsure_.empty())
         if (const auto made = unsure_.find(index); made != unsure_.end())
             moved = IdentityAt(dirFd_, made->second);
-    AppendOutcome(pending_, index, error, moved);
+    if (error != 0 || moved)
+        AppendOutcome(pending_, index, error, moved);
     ++(error == 0 ? moved_ : failed_);
     if (pending_.size() >= outcomeBatch)
         flush();
