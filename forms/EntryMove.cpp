@@ -1,5 +1,7 @@
 #include "forms/EntryMove.h"
 
+#include <utility>
+
 #include "platform/Files.h"
 
 namespace {
@@ -14,9 +16,9 @@ TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
 {
     if (!newName.empty() && newName.front() == '.')
         return TEntryMove{false, ERROR_INVALID_NAME, source, hidesTheFile, ""};
-    const TMoveResult result = MoveEntry(source, newName);
+    TMoveResult result = MoveEntry(source, newName);
     if (result.Moved())
-        return TEntryMove{true, 0, result.NameOnDisk, "", ""};
+        return TEntryMove{true, 0, std::move(result.NameOnDisk), "", ""};
     std::string whereabouts;
     if (result.LeftAtTemporary)
         whereabouts = " (the file is now named " + result.NameOnDisk + ")";

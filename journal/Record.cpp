@@ -56,10 +56,41 @@ std::uint32_t frameCrc(std::uint32_t length, std::string_view payload)
     return Crc32c(payload, Crc32c(std::string_view(len, 4)));
 }
 
+#if defined(__x86_64__)
+// The processor's own CRC-32C instruction, where it has one: a large run's plan is checked
+// at several bytes a cycle instead of one.
+__attribute__((target("sse4.2"))) std::uint32_t crc32cByInstruction(std::string_view data,
+                                                                    std::uint32_t crc)
+{
+    std::uint64_t c = ~crc;
+    const char* p = data.data();
+    std::size_t n = data.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        c = __builtin_ia32_crc32di(c, word);
+    }
+    auto c32 = std::uint32_t(c);
+    for (; n > 0; ++p, --n)
+        c32 = __builtin_ia32_crc32qi(c32, std::uint8_t(*p));
+    return ~c32;
+}
+
+bool hasCrcInstruction()
+{
+    static const bool has = __builtin_cpu_supports("sse4.2");
+    return has;
+}
+#endif
+
 } // namespace
 
 std::uint32_t Crc32c(std::string_view data, std::uint32_t crc)
 {
+#if defined(__x86_64__)
+    if (hasCrcInstruction())
+        return crc32cByInstruction(data, crc);
+#endif
     const CrcTables& t = tables();
     crc = ~crc;
     const auto* p = reinterpret_cast<const std::uint8_t*>(data.data());

@@ -147,7 +147,10 @@ TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
     // here; a new name never keeps a trailing run of dots and spaces.
     if (!IsBareEntryName(existing))
         return refused(ERROR_INVALID_NAME);
-    const std::string to = NewEntryName(newName);
+    // Most names end in neither, and need no copy.
+    const bool trims = !newName.empty() && (newName.back() == '.' || newName.back() == ' ');
+    const std::string trimmed = trims ? NewEntryName(newName) : std::string();
+    const std::string& to = trims ? trimmed : newName;
     if (!IsBareEntryName(to) || holdsControlCharacter(newName))
         return refused(ERROR_INVALID_NAME);
     return MoveExactEntry(existing, to);

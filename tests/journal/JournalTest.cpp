@@ -346,3 +346,20 @@ TEST_F(JournalTest, EveryCutAndEveryFlippedByteReadsWithoutFault)
 }
 
 } // namespace
+
+// The checksum is the standard CRC-32C, whichever way the processor reckons it: a journal
+// written on one machine reads on another.
+TEST(RecordChecksum, IsTheStandardCrc32c)
+{
+    EXPECT_EQ(Crc32c("123456789"), 0xE3069283u);
+    EXPECT_EQ(Crc32c(""), 0u);
+    EXPECT_EQ(Crc32c(std::string(32, '\0')), 0x8A9136AAu);
+    EXPECT_EQ(Crc32c(std::string(32, '\xFF')), 0x62A8AB43u);
+    // Taken in pieces of every length, the same as at once.
+    const std::string text = "The quick brown fox jumps over the lazy dog, twice over.";
+    for (std::size_t cut = 0; cut <= text.size(); ++cut)
+        EXPECT_EQ(Crc32c(std::string_view(text).substr(cut),
+                         Crc32c(std::string_view(text).substr(0, cut))),
+                  Crc32c(text))
+            << cut;
+}
