@@ -23,6 +23,8 @@ int main(int argc, char** argv)
     if (const std::optional<int> exitCode = cmdline::carryOut(request, std::cout, std::cerr))
         return *exitCode;
 
+    // The fonts' configuration is read while Qt connects to the display.
+    qlook::prepareFonts();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName("quorvix");
     QApplication::setApplicationVersion(QUORVIX_VERSION);

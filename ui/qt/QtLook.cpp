@@ -1,8 +1,13 @@
 #include "ui/qt/QtLook.h"
 
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -10,6 +15,20 @@
 namespace qlook {
 
 namespace {
+
+// The font configuration's reading, begun by prepareFonts. Qt reads it again on its first font
+// look-up; once read, that is a look-up of the loaded configuration. Joined at the latest when
+// the program ends, so the thread never outlives the library it runs in.
+struct FontConfigReading {
+    std::thread thread;
+    ~FontConfigReading() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+FontConfigReading fontConfigReading;
 
 QFont::StyleHint styleHintFor(const QString& name)
 {
@@ -119,6 +138,11 @@ QIcon picture(const std::string& resource)
     QString path = QString::fromStdString(resource);
     if (!path.startsWith(':'))
         path = (path.startsWith('/') ? ":" : ":/") + path;
+    // The toolbars, the menus and the windows show the same few pictures: each is decoded once
+    // and shared from then on.
+    static QHash<QString, QIcon> decoded;
+    if (const auto known = decoded.constFind(path); known != decoded.cend())
+        return *known;
     // Both as plain pictures of their pixel sizes: the icon then draws the smallest one that
     // is large enough for the screen's scale and narrows it, so 150 % comes from the large one.
     QIcon icon;
@@ -130,11 +154,19 @@ QIcon picture(const std::string& resource)
         large.setDevicePixelRatio(1.0); // its name would make it a 2x picture only
         icon.addPixmap(large);
     }
+    decoded.insert(path, icon);
     return icon;
+}
+
+void prepareFonts()
+{
+    if (!fontConfigReading.thread.joinable())
+        fontConfigReading.thread = std::thread([] { FcInit(); });
 }
 
 QFont toQFont(const TFont& f)
 {
+    fontConfigReading.wait();
     const QString name = QString::fromStdString(f.Name);
     QFont font;
     // The bitmap face of the window classes is not found here: a sans-serif face stands in for

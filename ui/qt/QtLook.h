@@ -26,6 +26,11 @@ void useFixedPalette();
 // and 200 %. An empty path gives no picture.
 QIcon picture(const std::string& resource);
 
+// Starts reading the system's font configuration on a thread of its own, to be called before
+// Qt connects to the display: its files are parsed while the display and the style start, and
+// the first font look-up waits only for what is left of it.
+void prepareFonts();
+
 // Makes the window face (the layout's default font) the application's font: the menus and
 // the boxes, which are windows of their own and take nothing from the window they belong to,
 // read in the face of the windows.

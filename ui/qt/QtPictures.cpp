@@ -17,29 +17,36 @@ QIcon load(const char* name)
 
 const QIcon& drive(TDriveKind kind)
 {
-    static const QIcon fixed = load("drive-fixed");
-    static const QIcon removable = load("drive-removable");
-    static const QIcon network = load("drive-network");
-    static const QIcon optical = load("drive-optical");
+    // Each decoded when a drive of its kind is first shown.
     switch (kind) {
-    case TDriveKind::dkRemovable:
+    case TDriveKind::dkRemovable: {
+        static const QIcon removable = load("drive-removable");
         return removable;
-    case TDriveKind::dkNetwork:
+    }
+    case TDriveKind::dkNetwork: {
+        static const QIcon network = load("drive-network");
         return network;
-    case TDriveKind::dkOptical:
+    }
+    case TDriveKind::dkOptical: {
+        static const QIcon optical = load("drive-optical");
         return optical;
+    }
     case TDriveKind::dkFixed:
     case TDriveKind::dkRam:
         break;
     }
+    static const QIcon fixed = load("drive-fixed");
     return fixed;
 }
 
 const QIcon& folder(bool open)
 {
-    static const QIcon opened = load("folder-open");
+    if (open) {
+        static const QIcon opened = load("folder-open");
+        return opened;
+    }
     static const QIcon closed = load("folder-closed");
-    return open ? opened : closed;
+    return closed;
 }
 
 void withoutIconTheme()
