@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "journal/Journal.h"
-#include "journal/NameTable.h"
 #include "journal/Store.h"
 #include "platform/LastError.h"
 
@@ -52,11 +51,41 @@ bool listsTrueInodes(long fsType)
     }
 }
 
-// The inode number of every name in a folder, read in one pass over the folder: for a run
-// that moves much of a folder, far cheaper than asking for each file on its own.
+// The inode number of each name the run moves from, read in one pass over the folder: for a
+// run that moves much of a folder, far cheaper than asking for each file on its own. The
+// table holds the plan's names, not the folder's: eight bytes a name (a hash tag and the
+// first move from it), so the listing needs no copy of its names and no zero-filled table
+// of their size.
 class TFolderIndex {
 public:
-    explicit TFolderIndex(std::size_t expected) : table_(expected) {}
+    explicit TFolderIndex(const std::vector<TPlannedMove>& moves) : moves_(moves)
+    {
+        if (moves.size() < minimum)
+            return;
+        size_ = 16;
+        while (size_ < 2 * moves.size())
+            size_ *= 2;
+        slots_.reset(new std::uint64_t[size_]());
+        inodes_.reset(new std::uint64_t[moves.size()]);
+        listed_.reset(new bool[moves.size()]());
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const std::string& name = moves[i].OldName;
+            const std::uint64_t h = std::hash<std::string_view>{}(name);
+            const auto tag = std::uint32_t(h >> 32);
+            for (std::size_t at = h & (size_ - 1);; at = (at + 1) & (size_ - 1)) {
+                const std::uint64_t slot = slots_[at];
+                if (slot == 0) {
+                    slots_[at] = std::uint64_t(tag) << 32 | std::uint32_t(i + 1);
+                    break;
+                }
+                if (std::uint32_t(slot >> 32) == tag && nameOf(slot) == name)
+                    break; // a name moved from twice: the first move stands for both
+            }
+        }
+    }
+
+    // Runs this small ask for each file instead.
+    static constexpr std::size_t minimum = 128;
 
     bool Read(int dirFd)
     {
@@ -64,8 +93,8 @@ public:
         if (fd < 0)
             return false;
         constexpr std::size_t chunk = 256 * 1024;
+        const std::unique_ptr<char[]> buffer(new char[chunk]);
         for (;;) {
-            auto& buffer = chunks_.emplace_back(new char[chunk]);
             const ssize_t n = getdents64(fd, buffer.get(), chunk);
             if (n <= 0) {
                 close(fd);
@@ -73,17 +102,47 @@ public:
             }
             for (ssize_t at = 0; at < n;) {
                 const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
-                table_.Insert(e->d_name, e->d_ino);
+                if (const std::uint32_t ref = find(e->d_name); ref != 0) {
+                    inodes_[ref - 1] = e->d_ino;
+                    listed_[ref - 1] = true;
+                }
                 at += e->d_reclen;
             }
         }
     }
 
-    const std::uint64_t* Find(std::string_view name) const { return table_.Find(name); }
+    // The inode number the folder lists for name, one of the plan's old names; null when the
+    // folder does not list it.
+    const std::uint64_t* Find(std::string_view name) const
+    {
+        const std::uint32_t ref = find(name);
+        return ref != 0 && listed_[ref - 1] ? &inodes_[ref - 1] : nullptr;
+    }
 
 private:
-    std::vector<std::unique_ptr<char[]>> chunks_;
-    TNameTable table_;
+    std::string_view nameOf(std::uint64_t slot) const
+    {
+        return moves_[std::uint32_t(slot) - 1].OldName;
+    }
+
+    std::uint32_t find(std::string_view name) const
+    {
+        const std::uint64_t h = std::hash<std::string_view>{}(name);
+        const auto tag = std::uint32_t(h >> 32);
+        for (std::size_t at = h & (size_ - 1);; at = (at + 1) & (size_ - 1)) {
+            const std::uint64_t slot = slots_[at];
+            if (slot == 0)
+                return 0;
+            if (std::uint32_t(slot >> 32) == tag && nameOf(slot) == name)
+                return std::uint32_t(slot);
+        }
+    }
+
+    const std::vector<TPlannedMove>& moves_;
+    std::size_t size_ = 0;
+    std::unique_ptr<std::uint64_t[]> slots_;
+    std::unique_ptr<std::uint64_t[]> inodes_;
+    std::unique_ptr<bool[]> listed_;
 };
 
 // Whether a move starts from a name that an earlier move of the run gives or takes. In a
@@ -196,8 +255,8 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     const bool known = dirFd_ >= 0 && fstatfs(dirFd_, &fs) == 0 && fstat(dirFd_, &dirStat) == 0;
     const bool flush = !known || !vanishesWithPower(long(fs.f_type));
     // The listing tells no birth time: the inode numbers alone name the files.
-    TFolderIndex index(moves.size());
-    const bool indexed = known && moves.size() >= 128 && listsTrueInodes(long(fs.f_type)) &&
+    TFolderIndex index(moves);
+    const bool indexed = known && moves.size() >= TFolderIndex::minimum && listsTrueInodes(long(fs.f_type)) &&
                          std::uint64_t(dirStat.st_size) <= 64 * moves.size() && index.Read(dirFd_);
     auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
         if (!indexed)
