@@ -337,7 +337,9 @@ void TForm1::btnGroupRenameClick(TObject*)
     // The whole run is planned first, so that the journal holds it before the first move.
     struct TGroupMove {
         int index;
-        std::string newName; // as built; the plan holds the name it takes on disk
+        // The name as built, kept only where it differs from the name the plan says it takes
+        // on disk (a trailing run of dots and spaces): most names are held once, in the plan.
+        std::string builtName;
     };
     const auto selected = std::size_t(FileListBox1->SelCount());
     std::vector<TGroupMove> run;
@@ -351,8 +353,14 @@ void TForm1::btnGroupRenameClick(TObject*)
         // The entry's text is the file's exact name on disk, and the move starts from it.
         std::string source = FileListBox1->Item(i);
         std::string newName = groupName(shape, source, number);
-        plan.push_back({std::move(source), NewEntryName(newName)});
-        run.push_back({i, std::move(newName)});
+        const bool trims = !newName.empty() && (newName.back() == '.' || newName.back() == ' ');
+        if (trims) {
+            plan.push_back({std::move(source), NewEntryName(newName)});
+            run.push_back({i, std::move(newName)});
+        } else {
+            plan.push_back({std::move(source), std::move(newName)});
+            run.push_back({i, std::string()});
+        }
         ++counter;
     }
 
@@ -372,7 +380,7 @@ void TForm1::btnGroupRenameClick(TObject*)
     for (std::size_t k = 0; k < run.size(); ++k) {
         const int i = run[k].index;
         const std::string& source = plan[k].OldName;
-        const std::string& newName = run[k].newName;
+        const std::string& newName = run[k].builtName.empty() ? plan[k].NewName : run[k].builtName;
         const TEntryMove move = !given.empty() && given.count(source)
                                     ? VanishedEntry(source)
                                     : MoveListedFile(source, newName);

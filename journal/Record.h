@@ -36,6 +36,10 @@ private:
     std::size_t start_;
 };
 
+// Appends one framed record whose payload (its type byte first) is built already: the plan of
+// a large run is mostly such records, each appended in one piece.
+void AppendFramed(std::string& out, std::string_view payload);
+
 // Reads one record's payload field by field; any read past the end makes it !Ok().
 class TRecordReader {
 public:

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -190,6 +191,31 @@ void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std:
 void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
                 const std::string& oldName, const std::string& newName)
 {
+    // Names a folder can hold fit on the stack: the record is built there and appended once.
+    constexpr std::size_t fits = 255;
+    if (oldName.size() <= fits && newName.size() <= fits) {
+        char payload[1 + 4 + 3 * 8 + 2 * (4 + fits)];
+        char* p = payload;
+        const auto u32 = [&p](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                *p++ = char((v >> (8 * i)) & 0xFF);
+        };
+        const auto u64 = [&p](std::uint64_t v) {
+            for (int i = 0; i < 8; ++i)
+                *p++ = char((v >> (8 * i)) & 0xFF);
+        };
+        *p++ = char(TRecordType::Move);
+        u32(std::uint32_t(index));
+        u64(identity.Device);
+        u64(identity.Inode);
+        u64(identity.BirthNs);
+        u32(std::uint32_t(oldName.size()));
+        p = std::copy(oldName.begin(), oldName.end(), p);
+        u32(std::uint32_t(newName.size()));
+        p = std::copy(newName.begin(), newName.end(), p);
+        AppendFramed(out, std::string_view(payload, std::size_t(p - payload)));
+        return;
+    }
     TRecordWriter(out, TRecordType::Move)
         .U32(std::uint32_t(index))
         .U64(identity.Device)
