@@ -342,6 +342,8 @@ void TForm1::btnGroupRenameClick(TObject*)
         std::string builtName;
     };
     const auto selected = std::size_t(FileListBox1->SelCount());
+    TJournalRun journal;
+    journal.ListFolderAhead(FileListBox1->Directory(), selected);
     std::vector<TGroupMove> run;
     std::vector<TPlannedMove> plan;
     run.reserve(selected);
@@ -364,7 +366,6 @@ void TForm1::btnGroupRenameClick(TObject*)
         ++counter;
     }
 
-    TJournalRun journal;
     openJournalRun(journal, plan);
     TFailedMoves failures("Some files could not be renamed:");
     // The names this run has given. A later entry of such a name stands for a file that

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -125,11 +126,15 @@ private:
 // Open then gives false, Error() tells why, and the rest does nothing.
 class TJournalRun {
 public:
-    TJournalRun() = default;
+    TJournalRun();
     ~TJournalRun();
     TJournalRun(const TJournalRun&) = delete;
     TJournalRun& operator=(const TJournalRun&) = delete;
 
+    // Starts reading the folder's listing on a thread of its own while a large run is still
+    // being planned: the identities Open records come from it, and the kernel's part of the
+    // reading runs beside the planning. Open waits for it. Smaller runs are not worth a thread.
+    void ListFolderAhead(const std::string& folder, std::size_t moves);
     bool Open(const TJournal& journal, const std::string& folder,
               const std::vector<TPlannedMove>& moves);
     // What became of planned move index: 0 when it took place, else the reason.
@@ -150,8 +155,10 @@ public:
     static std::function<void(std::size_t)> AfterMove;
 
 private:
+    struct TListing;
     void flush();
 
+    std::unique_ptr<TListing> ahead_;
     int fd_ = -1;
     int dirFd_ = -1;
     // The new names of moves whose file the plan could only guess (another move of the run

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,6 +52,8 @@ bool listsTrueInodes(long fsType)
         return false;
     }
 }
+
+constexpr std::size_t listingChunk = 256 * 1024;
 
 // The inode number of each name the run moves from, read in one pass over the folder: for a
 // run that moves much of a folder, far cheaper than asking for each file on its own. The
@@ -92,22 +96,27 @@ public:
         const int fd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return false;
-        constexpr std::size_t chunk = 256 * 1024;
-        const std::unique_ptr<char[]> buffer(new char[chunk]);
+        const std::unique_ptr<char[]> buffer(new char[listingChunk]);
         for (;;) {
-            const ssize_t n = getdents64(fd, buffer.get(), chunk);
+            const ssize_t n = getdents64(fd, buffer.get(), listingChunk);
             if (n <= 0) {
                 close(fd);
                 return n == 0;
             }
-            for (ssize_t at = 0; at < n;) {
-                const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
-                if (const std::uint32_t ref = find(e->d_name); ref != 0) {
-                    inodes_[ref - 1] = e->d_ino;
-                    listed_[ref - 1] = true;
-                }
-                at += e->d_reclen;
+            Take(buffer.get(), std::size_t(n));
+        }
+    }
+
+    // Entries as getdents64 gives them.
+    void Take(const char* entries, std::size_t size)
+    {
+        for (std::size_t at = 0; at < size;) {
+            const auto* e = reinterpret_cast<const dirent64*>(entries + at);
+            if (const std::uint32_t ref = find(e->d_name); ref != 0) {
+                inodes_[ref - 1] = e->d_ino;
+                listed_[ref - 1] = true;
             }
+            at += e->d_reclen;
         }
     }
 
@@ -218,6 +227,63 @@ private:
 
 std::function<void(std::size_t)> TJournalRun::AfterMove;
 
+// A folder's listing read on a thread of its own, kept as getdents64 gave it.
+struct TJournalRun::TListing {
+    std::thread reader;
+    std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> chunks;
+    struct stat folder {};
+    bool complete = false;
+
+    ~TListing() { Wait(); }
+
+    void Wait()
+    {
+        if (reader.joinable())
+            reader.join();
+    }
+
+    void Read(const std::string& path)
+    {
+        const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        if (fstat(fd, &folder) == 0) {
+            for (;;) {
+                auto& chunk = chunks.emplace_back(new char[listingChunk], 0);
+                const ssize_t n = getdents64(fd, chunk.first.get(), listingChunk);
+                if (n <= 0) {
+                    complete = n == 0;
+                    break;
+                }
+                chunk.second = std::size_t(n);
+            }
+        }
+        close(fd);
+    }
+};
+
+void TJournalRun::ListFolderAhead(const std::string& folder, std::size_t moves)
+{
+    ahead_.reset();
+    if (moves < TFolderIndex::minimum)
+        return;
+    auto listing = std::make_unique<TListing>();
+    try {
+        listing->reader = std::thread([l = listing.get(), path = CanonicalFolder(folder)] {
+            try {
+                l->Read(path);
+            } catch (const std::bad_alloc&) {
+                l->complete = false;
+            }
+        });
+    } catch (const std::system_error&) {
+        return; // Open reads the folder itself
+    }
+    ahead_ = std::move(listing);
+}
+
+TJournalRun::TJournalRun() = default;
+
 TJournalRun::~TJournalRun()
 {
     Close();
@@ -256,8 +322,19 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     const bool flush = !known || !vanishesWithPower(long(fs.f_type));
     // The listing tells no birth time: the inode numbers alone name the files.
     TFolderIndex index(moves);
-    const bool indexed = known && moves.size() >= TFolderIndex::minimum && listsTrueInodes(long(fs.f_type)) &&
-                         std::uint64_t(dirStat.st_size) <= 64 * moves.size() && index.Read(dirFd_);
+    const bool indexable = known && moves.size() >= TFolderIndex::minimum &&
+                           listsTrueInodes(long(fs.f_type)) &&
+                           std::uint64_t(dirStat.st_size) <= 64 * moves.size();
+    // The listing read ahead serves when it is of this very folder and read to its end.
+    const std::unique_ptr<TListing> ahead = std::move(ahead_);
+    if (ahead)
+        ahead->Wait();
+    const bool aheadServes = ahead && ahead->complete && ahead->folder.st_dev == dirStat.st_dev &&
+                             ahead->folder.st_ino == dirStat.st_ino;
+    if (indexable && aheadServes)
+        for (const auto& [entries, size] : ahead->chunks)
+            index.Take(entries.get(), size);
+    const bool indexed = indexable && (aheadServes || index.Read(dirFd_));
     auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
         if (!indexed)
             return IdentityAt(dirFd_, name);

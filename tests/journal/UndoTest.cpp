@@ -222,6 +222,51 @@ TEST_P(CutOffRun, UndoRevertsEveryMoveThatTookPlace)
 
 INSTANTIATE_TEST_SUITE_P(Journal, CutOffRun, ::testing::Values(0, 1, 3, 5, 6));
 
+// A large run takes its files' identities from the folder's listing, read ahead of the plan
+// where the program asks for it; a listing of another folder (here one holding the same names)
+// must not serve. Either way the undo knows each file: a file put at one new name since is
+// refused, the rest go back.
+TEST_F(JournalTest, ALargeRunKnowsEveryFileAlsoWhenTheFolderWasListedAhead)
+{
+    constexpr int n = 300;
+    dir.AddFolder("g");
+    for (const char* listed : {"", "f", "g"}) {
+        SCOPED_TRACE(std::string("listed ahead: ") + listed);
+        Moves moves;
+        for (int i = 0; i < n; ++i) {
+            addFile("a" + std::to_string(i), std::to_string(i));
+            if (*listed)
+                writeFile(dir / ("g/a" + std::to_string(i)), "elsewhere");
+            moves.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
+        }
+        TJournalRun run;
+        if (*listed)
+            run.ListFolderAhead(dir / listed, moves.size());
+        ASSERT_TRUE(run.Open(journal, folder(), moves)) << "error " << run.Error();
+        makeMoves(run, moves);
+        run.Close();
+        // Made while b7 still stands, so it cannot take over b7's inode number.
+        writeFile(in("other"), "another");
+        ASSERT_EQ(rename(in("other").c_str(), in("b7").c_str()), 0);
+
+        const TUndoReport report = journal.UndoLast(folder());
+        EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+        ASSERT_EQ(report.Moves.size(), std::size_t(n));
+        EXPECT_EQ(report.Refused(), 1u);
+        for (const auto& move : report.Moves) {
+            if (move.NewName == "b7") {
+                EXPECT_EQ(move.Result, TMoveBackResult::OtherFile);
+            }
+        }
+        EXPECT_EQ(report.MovedBack(), std::size_t(n - 1));
+        EXPECT_EQ(dir.Read("f/a8"), "8");
+        for (const std::string& name : dir.Names("f"))
+            unlink(in(name).c_str());
+        for (const std::string& name : dir.Names("g"))
+            unlink((dir / ("g/" + name)).c_str());
+    }
+}
+
 TEST_F(JournalTest, TwoUndosOfOneRunAtOnceUndoItOnce)
 {
     constexpr int n = 2000;
