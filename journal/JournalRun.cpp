@@ -136,6 +136,8 @@ private:
 
     std::uint32_t find(std::string_view name) const
     {
+        if (size_ == 0)
+            return 0; // a run too small to be indexed
         const std::uint64_t h = std::hash<std::string_view>{}(name);
         const auto tag = std::uint32_t(h >> 32);
         for (std::size_t at = h & (size_ - 1);; at = (at + 1) & (size_ - 1)) {
