@@ -152,6 +152,19 @@ protected:
     }
     // The component's current entry (its ItemIndex).
     virtual int currentEntry() const = 0;
+    // A left press on a row goes to the list; one below the last row only moves the focus.
+    virtual void rowPressed(int row, const QMouseEvent* e) = 0;
+    bool mousePress(QWidget*, QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return false;
+        const int row = rowAt(e);
+        if (row < 0)
+            focusByMouse();
+        else
+            rowPressed(row, e);
+        return true;
+    }
     // A printable character goes to the list's type-ahead; other keys to the peer base.
     virtual void typeChar(const std::string& ch, unsigned long at) = 0;
     bool keyPress(QWidget* target, QKeyEvent* e) override
@@ -227,17 +240,7 @@ protected:
     // The horizontal extent.
     void showState() override { view_->doItemsLayout(); }
 
-    bool mousePress(QWidget*, QMouseEvent* e) override
-    {
-        if (e->button() != Qt::LeftButton)
-            return false;
-        const int row = rowAt(e);
-        if (row < 0)
-            focusByMouse();
-        else
-            list_.userHighlight(row);
-        return true;
-    }
+    void rowPressed(int row, const QMouseEvent*) override { list_.userHighlight(row); }
     bool mouseDoubleClick(QWidget*, QMouseEvent* e) override
     {
         if (e->button() != Qt::LeftButton)
@@ -328,16 +331,9 @@ protected:
         view_->viewport()->update();
     }
 
-    bool mousePress(QWidget*, QMouseEvent* e) override
+    void rowPressed(int row, const QMouseEvent* e) override
     {
-        if (e->button() != Qt::LeftButton)
-            return false;
-        const int row = rowAt(e);
-        if (row < 0)
-            focusByMouse();
-        else
-            list_.userSelect(row, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
-        return true;
+        list_.userSelect(row, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
     }
     bool mouseDoubleClick(QWidget*, QMouseEvent* e) override
     {
