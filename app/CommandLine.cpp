@@ -24,13 +24,27 @@ struct QtOption {
 };
 
 constexpr QtOption qtOptions[] = {
-    {"style", true},         {"stylesheet", true},    {"platform", true},
-    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
-    {"session", true},       {"display", true},       {"geometry", true},
-    {"name", true},          {"title", true},         {"visual", true},
-    {"qmljsdebugger", true}, {"reverse", false},      {"widgetcount", false},
-    {"nograb", false},       {"dograb", false},       {"sync", false},
+    {"style", true},
+    {"stylesheet", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"name", true},
+    {"title", true},
+    {"visual", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
 };
 
 const QtOption* findQtOption(std::string_view name)
@@ -193,8 +207,8 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
     const int fault = EnterFolder(folder);
     if (fault == 0)
         return std::nullopt;
-    err << programName << ": cannot open the folder '" << folder
-        << "': " << std::strerror(fault) << "\n"
+    err << programName << ": cannot open the folder '" << folder << "': " << std::strerror(fault)
+        << "\n"
         << usageLine() << "\n";
     return 2;
 }

@@ -15,7 +15,8 @@ int main(int argc, char** argv)
 {
     // Read before Qt starts: help and version need no display, and a folder is entered before
     // anything reads the current directory.
-    const cmdline::Request request = cmdline::parse(std::vector<std::string>(argv + 1, argv + argc));
+    const cmdline::Request request =
+        cmdline::parse(std::vector<std::string>(argv + 1, argv + argc));
     // The journal keeps to its newest runs; a start that renames or undoes is the time.
     if (request.action == cmdline::Action::Window || request.action == cmdline::Action::Undo ||
         request.action == cmdline::Action::History)

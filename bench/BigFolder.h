@@ -63,4 +63,3 @@ private:
         return buf;
     }
 };
-

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "Measure.h"
+#include "platform/Collation.h"
 #include "ui/Application.h"
 #include "ui/FileCtrl.h"
-#include "platform/Collation.h"
 
 namespace {
 

@@ -86,14 +86,16 @@ void TForm1::layoutFrame()
         void (TForm1::*onClick)(TObject*);
     };
     const ButtonRow buttons[] = {
-        {&ToolButton1, "ToolButton1", "Exit", TToolButtonStyle::tbsButton, 39, 0, &TForm1::mnuExitClickClick},
+        {&ToolButton1, "ToolButton1", "Exit", TToolButtonStyle::tbsButton, 39, 0,
+         &TForm1::mnuExitClickClick},
         {&ToolButton2, "ToolButton2", "", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
         {&cmdActiveSingle, "cmdActiveSingle", "Single page", TToolButtonStyle::tbsButton, 39, 1,
          &TForm1::cmdActiveSingleClick},
         {&cmdActiveGroup, "cmdActiveGroup", "Group page", TToolButtonStyle::tbsButton, 39, 2,
          &TForm1::cmdActiveGroupClick},
         {&ToolButton3, "ToolButton3", "", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
-        {&ToolButton4, "ToolButton4", "About", TToolButtonStyle::tbsButton, 39, 3, &TForm1::mnuEngClickAbout},
+        {&ToolButton4, "ToolButton4", "About", TToolButtonStyle::tbsButton, 39, 3,
+         &TForm1::mnuEngClickAbout},
     };
     int left = 0;
     for (const ButtonRow& row : buttons) {

@@ -4,8 +4,8 @@
 
 #include "forms/quorv1.h"
 #include "platform/Shell.h"
-#include "platform/Win32Types.h"
 #include "platform/Text.h"
+#include "platform/Win32Types.h"
 
 void TForm1::layoutBrowser()
 {

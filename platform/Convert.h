@@ -5,8 +5,8 @@
 #include <string>
 
 // The string-to-integer conversion: leading blanks, an optional sign, then decimal digits or
-// hex digits after "$", "x" or "0x" (either case of x); within 32 bits. Anything else, an empty text or a trailing
-// blank included, throws EConvertError "'<text>' is not a valid integer value".
+// hex digits after "$", "x" or "0x" (either case of x); within 32 bits. Anything else, an empty
+// text or a trailing blank included, throws EConvertError "'<text>' is not a valid integer value".
 int StrToInt(const std::string& s);
 
 // The C run-time's decimal conversion: leading white space, an optional sign, the digits up

@@ -36,8 +36,8 @@ BOOL FileTimeToDosDateTime(const FILETIME* localFileTime, WORD* date, WORD* time
     if (year < 1980 || year > 2107)
         return FailWith(ERROR_INVALID_PARAMETER);
     const hh_mm_ss clock(moment - day);
-    *date = WORD(((year - 1980) << 9) | (unsigned(calendar.month()) << 5) |
-                 unsigned(calendar.day()));
+    *date =
+        WORD(((year - 1980) << 9) | (unsigned(calendar.month()) << 5) | unsigned(calendar.day()));
     *time = WORD((clock.hours().count() << 11) | (clock.minutes().count() << 5) |
                  (clock.seconds().count() / 2));
     return TRUE;

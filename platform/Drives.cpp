@@ -29,19 +29,19 @@ bool isUnderAny(const std::string& path, std::initializer_list<const char*> base
 const std::set<std::string>& pseudoTypes()
 {
     static const std::set<std::string> types = {
-        "proc",     "sysfs",      "devtmpfs", "devpts",     "securityfs", "debugfs",
-        "tracefs",  "pstore",     "bpf",      "mqueue",     "hugetlbfs",  "configfs",
-        "fusectl",  "binfmt_misc", "autofs",  "efivarfs",   "selinuxfs",  "nsfs",
-        "rpc_pipefs", "overlay",  "squashfs", "tmpfs",      "ramfs",      "fuse.gvfsd-fuse",
-        "fuse.portal", "fuse.lxcfs", "cgroup", "cgroup2",   "nfsd",       "none"};
+        "proc",        "sysfs",       "devtmpfs", "devpts",   "securityfs", "debugfs",
+        "tracefs",     "pstore",      "bpf",      "mqueue",   "hugetlbfs",  "configfs",
+        "fusectl",     "binfmt_misc", "autofs",   "efivarfs", "selinuxfs",  "nsfs",
+        "rpc_pipefs",  "overlay",     "squashfs", "tmpfs",    "ramfs",      "fuse.gvfsd-fuse",
+        "fuse.portal", "fuse.lxcfs",  "cgroup",   "cgroup2",  "nfsd",       "none"};
     return types;
 }
 
 bool isNetworkType(const std::string& type)
 {
-    static const std::set<std::string> types = {"nfs",   "nfs4",      "cifs", "smb3",
-                                                "smbfs", "fuse.sshfs", "9p",   "afs",
-                                                "ceph",  "glusterfs", "davfs", "fuse.rclone"};
+    static const std::set<std::string> types = {"nfs",   "nfs4",       "cifs",  "smb3",
+                                                "smbfs", "fuse.sshfs", "9p",    "afs",
+                                                "ceph",  "glusterfs",  "davfs", "fuse.rclone"};
     return types.count(type) != 0;
 }
 

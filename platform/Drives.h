@@ -16,10 +16,10 @@ struct TDrive {
 
 // One mounted file system as the system lists it.
 struct TMount {
-    std::string Device;     // "/dev/sda1", "server:/export", "tmpfs"
+    std::string Device; // "/dev/sda1", "server:/export", "tmpfs"
     std::string MountPoint;
-    std::string Type;       // "ext4", "nfs4", "tmpfs"
-    std::string Label;      // the volume label, empty when it has none
+    std::string Type;  // "ext4", "nfs4", "tmpfs"
+    std::string Label; // the volume label, empty when it has none
 };
 
 // The file systems mounted now, in the order they were mounted.

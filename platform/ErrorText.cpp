@@ -8,8 +8,7 @@
 
 namespace {
 
-struct CodeText
-{
+struct CodeText {
     DWORD code;
     const char* text;
 };

@@ -31,6 +31,8 @@ public:
 class EInOutError : public Exception {
 public:
     EInOutError(std::string message, int errorCode)
-        : Exception(std::move(message)), ErrorCode(errorCode) {}
+        : Exception(std::move(message)), ErrorCode(errorCode)
+    {
+    }
     int ErrorCode;
 };

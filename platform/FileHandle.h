@@ -3,8 +3,7 @@
 
 #include "platform/Win32Types.h"
 
-struct OpenFile
-{
+struct OpenFile {
     int fd;
     DWORD access;
 };

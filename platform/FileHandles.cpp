@@ -63,14 +63,10 @@ void keepLeaseBreakHarmless()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction old
-        {
-        };
+        struct sigaction old {};
         if (sigaction(SIGIO, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)
             return;
-        struct sigaction quiet
-        {
-        };
+        struct sigaction quiet {};
         quiet.sa_handler = onLeaseBreak;
         quiet.sa_flags = SA_RESTART;
         sigemptyset(&quiet.sa_mask);
@@ -91,9 +87,7 @@ bool openElsewhere(int fd)
 
 bool recordLockedElsewhere(int fd)
 {
-    struct flock probe
-    {
-    };
+    struct flock probe {};
     probe.l_type = F_WRLCK;
     probe.l_whence = SEEK_SET;
     return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;

@@ -15,8 +15,7 @@ std::int64_t TicksOf(const FILETIME& ft);
 FILETIME FileTimeOfTicks(std::int64_t ticks);
 
 // Seconds since 1970 and the 100 ns ticks within the second (0 to 9999999).
-struct UnixTicks
-{
+struct UnixTicks {
     std::int64_t seconds;
     std::int64_t ticks;
 };

@@ -41,9 +41,7 @@ BOOL GetFileTime(HANDLE handle, FILETIME* creation, FILETIME* access, FILETIME* 
     const OpenFile* file = OpenFileOf(handle);
     if (!file)
         return FALSE;
-    struct statx st
-    {
-    };
+    struct statx st {};
     if (statx(file->fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
         return FailWithErrno(errno);
     // Where the file system keeps no birth time, the last write is the oldest time we know.

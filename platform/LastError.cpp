@@ -7,8 +7,7 @@ namespace {
 
 thread_local DWORD lastError = ERROR_SUCCESS;
 
-struct ErrnoCode
-{
+struct ErrnoCode {
     int err;
     DWORD code;
 };

@@ -36,9 +36,7 @@ BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, FILETIME* localFileTime)
         return FailWith(ERROR_INVALID_PARAMETER);
     std::int64_t ticks = TicksOf(*fileTime);
     auto seconds = time_t(UnixTicksOf(ticks).seconds);
-    struct tm local
-    {
-    };
+    struct tm local {};
     if (!localtime_r(&seconds, &local))
         return FailWith(ERROR_INVALID_PARAMETER);
     return store(ticks + std::int64_t(local.tm_gmtoff) * TicksPerSecond, localFileTime);
@@ -51,9 +49,7 @@ BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, FILETIME* fileTime)
     // The local count read as if it were UTC gives the local calendar fields.
     UnixTicks local = UnixTicksOf(TicksOf(*localFileTime));
     auto asUtc = time_t(local.seconds);
-    struct tm fields
-    {
-    };
+    struct tm fields {};
     if (!gmtime_r(&asUtc, &fields))
         return FailWith(ERROR_INVALID_PARAMETER);
     fields.tm_isdst = -1;
@@ -74,9 +70,7 @@ void GetLocalTime(SYSTEMTIME* now)
     }
     timespec clock{};
     clock_gettime(CLOCK_REALTIME, &clock);
-    struct tm local
-    {
-    };
+    struct tm local {};
     localtime_r(&clock.tv_sec, &local);
     *now = SYSTEMTIME{WORD(local.tm_year + 1900), WORD(local.tm_mon + 1),
                       WORD(local.tm_wday),        WORD(local.tm_mday),

@@ -58,24 +58,38 @@ TWildcard::TWildcard(const std::string& pattern) : matchesAll_(pattern == "*" ||
         case U'*':
             tokens_.push_back({next == U'.' ? Kind::StarToLastDot : Kind::Star, 0});
             break;
-        case U'?': tokens_.push_back({Kind::OneOrNone, 0}); break;
+        case U'?':
+            tokens_.push_back({Kind::OneOrNone, 0});
+            break;
         case U'.':
             if (next == U'*' || next == U'?' || next == 0) {
                 tokens_.push_back({Kind::DotOrEnd, 0});
                 break;
             }
             [[fallthrough]];
-        default: tokens_.push_back({Kind::Char, p[i]}); break;
+        default:
+            tokens_.push_back({Kind::Char, p[i]});
+            break;
         }
     }
     for (std::size_t k = 0; k < tokens_.size() && k < 64; ++k) {
         const std::uint64_t bit = std::uint64_t(1) << k;
         switch (tokens_[k].kind) {
-        case Kind::Char: chars_ |= bit; break;
-        case Kind::Star: plainStars_ |= bit; break;
-        case Kind::StarToLastDot: starsToLastDot_ |= bit; break;
-        case Kind::OneOrNone: questionMarks_ |= bit; break;
-        case Kind::DotOrEnd: dotsOrEnd_ |= bit; break;
+        case Kind::Char:
+            chars_ |= bit;
+            break;
+        case Kind::Star:
+            plainStars_ |= bit;
+            break;
+        case Kind::StarToLastDot:
+            starsToLastDot_ |= bit;
+            break;
+        case Kind::OneOrNone:
+            questionMarks_ |= bit;
+            break;
+        case Kind::DotOrEnd:
+            dotsOrEnd_ |= bit;
+            break;
         }
     }
     stars_ = plainStars_ | starsToLastDot_;
@@ -133,10 +147,17 @@ bool TWildcard::matchesLong(const std::u32string& name) const
                 continue;
             switch (tokens_[p].kind) {
             case Kind::Star:
-            case Kind::StarToLastDot: reached[p + 1] = 1; break;
-            case Kind::OneOrNone: reached[p + 1] |= atEnd || atDot; break;
-            case Kind::DotOrEnd: reached[p + 1] |= atEnd; break;
-            case Kind::Char: break;
+            case Kind::StarToLastDot:
+                reached[p + 1] = 1;
+                break;
+            case Kind::OneOrNone:
+                reached[p + 1] |= atEnd || atDot;
+                break;
+            case Kind::DotOrEnd:
+                reached[p + 1] |= atEnd;
+                break;
+            case Kind::Char:
+                break;
             }
         }
     };
@@ -152,11 +173,21 @@ bool TWildcard::matchesLong(const std::u32string& name) const
             const Token& t = tokens_[p];
             std::size_t to = m + 1;
             switch (t.kind) {
-            case Kind::Char: to = t.c == c ? p + 1 : to; break;
-            case Kind::Star: to = p; break;
-            case Kind::StarToLastDot: to = c != U'.' || i != lastDot ? p : to; break;
-            case Kind::OneOrNone: to = c != U'.' ? p + 1 : to; break;
-            case Kind::DotOrEnd: to = c == U'.' ? p + 1 : to; break;
+            case Kind::Char:
+                to = t.c == c ? p + 1 : to;
+                break;
+            case Kind::Star:
+                to = p;
+                break;
+            case Kind::StarToLastDot:
+                to = c != U'.' || i != lastDot ? p : to;
+                break;
+            case Kind::OneOrNone:
+                to = c != U'.' ? p + 1 : to;
+                break;
+            case Kind::DotOrEnd:
+                to = c == U'.' ? p + 1 : to;
+                break;
             }
             if (to <= m) {
                 following[to] = 1;

@@ -4,8 +4,7 @@
 
 #include <string>
 
-struct TNameSplit
-{
+struct TNameSplit {
     std::string Stem;
     std::string Ext;
     bool HasDot; // the name has a dot, so Ext is meant even when empty

@@ -30,8 +30,7 @@ bool isOpenVerb(const char* verb)
 
 // The handler runs in a session of its own, with default signal handling and nothing blocked,
 // whatever this process set up for itself.
-struct SpawnSetup
-{
+struct SpawnSetup {
     posix_spawnattr_t attr;
     posix_spawn_file_actions_t actions;
 

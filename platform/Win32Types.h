@@ -20,15 +20,13 @@ using HANDLE = void*;
 inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(~std::uintptr_t(0));
 
 // A point in time: 100-nanosecond intervals since 1601-01-01, UTC or local.
-struct FILETIME
-{
+struct FILETIME {
     DWORD dwLowDateTime;
     DWORD dwHighDateTime;
 };
 
 // A broken-down date and time; wDayOfWeek counts from Sunday = 0.
-struct SYSTEMTIME
-{
+struct SYSTEMTIME {
     WORD wYear;
     WORD wMonth;
     WORD wDayOfWeek;

@@ -14,6 +14,8 @@ if [ "${1:-}" != --program ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     # the install's checks and the Debian package
     desktop-file-utils appstream dpkg-dev
+    # the format check
+    clang-format
   )
 fi
 

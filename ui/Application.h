@@ -37,8 +37,7 @@ public:
 
     // Creates a form owned by the application and stores it in ref. The first form so created
     // becomes the main form. Its layout is built by its constructor; then OnCreate runs.
-    template <class F>
-    F* CreateForm(F*& ref)
+    template <class F> F* CreateForm(F*& ref)
     {
         auto form = std::make_unique<F>();
         ref = form.get();
@@ -49,8 +48,7 @@ public:
         return ref;
     }
     // Creates a form owned by the application that does not become the main form.
-    template <class F>
-    F* CreateOwnedForm(F*& ref)
+    template <class F> F* CreateOwnedForm(F*& ref)
     {
         auto form = std::make_unique<F>();
         ref = form.get();

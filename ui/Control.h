@@ -25,8 +25,7 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 // Binds a handler method of a form: `OnClick = handler(this, &TForm1::btnNextClick);`
-template <class F, class... A>
-auto handler(F* form, void (F::*method)(A...))
+template <class F, class... A> auto handler(F* form, void (F::*method)(A...))
 {
     return [form, method](A... args) { (form->*method)(std::forward<A>(args)...); };
 }
@@ -36,8 +35,7 @@ void ShowHandlerException(const Exception& e);
 
 // Runs a handler if one is bound. An Exception raised in it ends the handler and is shown
 // here, where the event is delivered; the code that caused the event goes on.
-template <class... A, class... P>
-void deliver(const std::function<void(A...)>& event, P&&... args)
+template <class... A, class... P> void deliver(const std::function<void(A...)>& event, P&&... args)
 {
     if (!event)
         return;
@@ -65,7 +63,10 @@ constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clSilver = RGB(192, 192, 192);
 constexpr TColor clBlue = RGB(0, 0, 255);
 constexpr TColor clGreen = RGB(0, 128, 0);
-constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0; }
+constexpr bool IsSystemColor(TColor c)
+{
+    return (c & clSystemColor) != 0;
+}
 
 struct TFont {
     std::string Name = "MS Sans Serif";
@@ -75,7 +76,7 @@ struct TFont {
     bool Underline = false;
     TColor Color = clWindowText;
 
-    int Size() const { return (Height * 72 + 48) / 96; }   // points
+    int Size() const { return (Height * 72 + 48) / 96; } // points
     void SetSize(int points) { Height = (points * 96 + 36) / 72; }
     bool operator==(const TFont&) const = default;
 };

@@ -17,7 +17,7 @@ struct TBoxRequest {
     TBoxKind kind = TBoxKind::Plain;
     std::string text;
     std::string title;
-    std::vector<TBoxButton> buttons;          // left to right
+    std::vector<TBoxButton> buttons;           // left to right
     TBoxButton defaultButton = TBoxButton::Ok; // Enter
     TBoxButton escapeButton = TBoxButton::Ok;  // Esc and the close button
     TBoxIcon icon = TBoxIcon::None;

@@ -66,8 +66,8 @@ void TDirectoryListBox::showPath(const std::string& dir, std::vector<std::string
         std::size_t slash = dir.find('/', start);
         if (slash == std::string::npos)
             slash = dir.size();
-        entries.push_back({dir.substr(start, slash - start), dir.substr(0, slash),
-                           int(entries.size())});
+        entries.push_back(
+            {dir.substr(start, slash - start), dir.substr(0, slash), int(entries.size())});
         start = slash + 1;
     }
     const int current = int(entries.size()) - 1;
@@ -226,8 +226,8 @@ void TDirectoryListBox::userTypeChar(const std::string& ch, unsigned long at)
         return;
     if (ch.size() == 1 && !userKey(ch[0]))
         return;
-    const int to = typeAhead_.Find([this](int i) -> const std::string& { return Item(i); },
-                                   Count(), highlight_, ch, at);
+    const int to = typeAhead_.Find([this](int i) -> const std::string& { return Item(i); }, Count(),
+                                   highlight_, ch, at);
     if (to >= 0)
         userHighlight(to);
 }

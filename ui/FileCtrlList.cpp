@@ -131,7 +131,8 @@ void TFileListBox::read(const std::string& folder)
         // The old entries go before the new ones come, so the two lists are never held at once.
         items_.clear();
         filectrl::FileGather gather(mask_);
-        entered.ForEach([&](const char* name, EnteredFolder::Kind kind) { gather.Take(name, kind); });
+        entered.ForEach(
+            [&](const char* name, EnteredFolder::Kind kind) { gather.Take(name, kind); });
         found = std::move(gather.Names);
     }
     dropGathered();
@@ -400,8 +401,8 @@ void TFileListBox::userTypeChar(const std::string& ch, unsigned long at)
     if (ch.size() == 1 && !userKey(ch[0]))
         return;
     try {
-        const int to = typeAhead_.Find([this](int i) { return Item(i); },
-                                       Count(), itemIndex_, ch, at);
+        const int to =
+            typeAhead_.Find([this](int i) { return Item(i); }, Count(), itemIndex_, ch, at);
         userMoveTo(to, false, false);
     } catch (const Exception& e) {
         ShowHandlerException(e);

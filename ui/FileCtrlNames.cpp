@@ -24,13 +24,26 @@ int ListKeyTarget(TListKey key, int current, int count, int page)
         return key == TListKey::End ? last : 0;
     int to = current;
     switch (key) {
-    case TListKey::Up: to = current - 1; break;
-    case TListKey::Down: to = current + 1; break;
-    case TListKey::Home: to = 0; break;
-    case TListKey::End: to = last; break;
-    case TListKey::PageUp: to = current - page; break;
-    case TListKey::PageDown: to = current + page; break;
-    case TListKey::Space: break;
+    case TListKey::Up:
+        to = current - 1;
+        break;
+    case TListKey::Down:
+        to = current + 1;
+        break;
+    case TListKey::Home:
+        to = 0;
+        break;
+    case TListKey::End:
+        to = last;
+        break;
+    case TListKey::PageUp:
+        to = current - page;
+        break;
+    case TListKey::PageDown:
+        to = current + page;
+        break;
+    case TListKey::Space:
+        break;
     }
     return std::clamp(to, 0, last);
 }

@@ -38,16 +38,29 @@ void TMaskEdit::parse(const std::string& mask)
                 literal(mask[++i]);
             break;
         case '0':
-        case '9': input(Kind::Digit); break;
-        case '#': input(Kind::DigitOrSign); break;
+        case '9':
+            input(Kind::Digit);
+            break;
+        case '#':
+            input(Kind::DigitOrSign);
+            break;
         case 'L':
-        case 'l': input(Kind::Letter); break;
+        case 'l':
+            input(Kind::Letter);
+            break;
         case 'A':
-        case 'a': input(Kind::AlphaNum); break;
+        case 'a':
+            input(Kind::AlphaNum);
+            break;
         case 'C':
-        case 'c': input(Kind::AnyChar); break;
-        case '!': break;
-        case '>': letterCase = Case::Upper; break;
+        case 'c':
+            input(Kind::AnyChar);
+            break;
+        case '!':
+            break;
+        case '>':
+            letterCase = Case::Upper;
+            break;
         case '<':
             if (i + 1 < mask.size() && mask[i + 1] == '>') {
                 letterCase = Case::Keep;
@@ -56,7 +69,9 @@ void TMaskEdit::parse(const std::string& mask)
                 letterCase = Case::Lower;
             }
             break;
-        default: literal(c); break;
+        default:
+            literal(c);
+            break;
         }
     }
     saveLiterals_ = true;
@@ -84,12 +99,23 @@ char TMaskEdit::fit(std::size_t p, char c) const
     const Position& pos = positions_[p];
     bool ok = false;
     switch (pos.kind) {
-    case Kind::Literal: return 0;
-    case Kind::Digit: ok = isAsciiDigit(c); break;
-    case Kind::DigitOrSign: ok = isAsciiDigit(c) || c == '+' || c == '-'; break;
-    case Kind::Letter: ok = isAsciiLetter(c); break;
-    case Kind::AlphaNum: ok = isAsciiLetter(c) || isAsciiDigit(c); break;
-    case Kind::AnyChar: ok = isPrintableAscii(c); break;
+    case Kind::Literal:
+        return 0;
+    case Kind::Digit:
+        ok = isAsciiDigit(c);
+        break;
+    case Kind::DigitOrSign:
+        ok = isAsciiDigit(c) || c == '+' || c == '-';
+        break;
+    case Kind::Letter:
+        ok = isAsciiLetter(c);
+        break;
+    case Kind::AlphaNum:
+        ok = isAsciiLetter(c) || isAsciiDigit(c);
+        break;
+    case Kind::AnyChar:
+        ok = isPrintableAscii(c);
+        break;
     }
     if (!ok)
         return 0;

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/Text.h"
+#include "platform/Utf8.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/UpDown.h"
-#include "platform/Utf8.h"
 
 // ---- TLabel
 

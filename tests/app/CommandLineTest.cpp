@@ -50,8 +50,16 @@ TEST(CommandLine, ParsesEachFormOfTheCommandLine)
         {"Qt style and folder", {"-style", "fusion", "/tmp"}, Action::Window, "/tmp", ""},
         {"Qt style, two dashes", {"--style=fusion"}, Action::Window, std::nullopt, ""},
         {"Qt flag", {"-reverse", "x"}, Action::Window, "x", ""},
-        {"Qt option without its value", {"-platform"}, Action::Usage, std::nullopt, "needs a value"},
-        {"unknown long option", {"--bogus"}, Action::Usage, std::nullopt, "unknown option '--bogus'"},
+        {"Qt option without its value",
+         {"-platform"},
+         Action::Usage,
+         std::nullopt,
+         "needs a value"},
+        {"unknown long option",
+         {"--bogus"},
+         Action::Usage,
+         std::nullopt,
+         "unknown option '--bogus'"},
         {"unknown short option", {"-x"}, Action::Usage, std::nullopt, "unknown option '-x'"},
         {"value on a flag", {"--help=yes"}, Action::Usage, std::nullopt, "takes no value"},
         {"two folders", {"a", "b"}, Action::Usage, std::nullopt, "only one folder"},
@@ -103,8 +111,9 @@ TEST(CommandLine, AFolderIsEnteredAndOneThatCannotBeIsRefusedWithTwo)
         SCOPED_TRACE(bad);
         const Answer refused = carryOut({bad});
         EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_EQ(refused.err.rfind(std::string("quorvix: cannot open the folder '") + bad + "': ", 0),
-                  0u)
+        EXPECT_EQ(
+            refused.err.rfind(std::string("quorvix: cannot open the folder '") + bad + "': ", 0),
+            0u)
             << refused.err;
         EXPECT_NE(refused.err.find("\nUsage: quorvix"), std::string::npos);
         EXPECT_EQ(cwd(), dir.Path());

@@ -162,7 +162,9 @@ DemoForm::DemoForm()
     radio->SetItemIndex(1);
     radio->SetTabOrder(7);
     logEvents(radio);
-    radio->OnClick = [this](TObject*) { log += "click radio " + std::to_string(radio->ItemIndex()) + ";"; };
+    radio->OnClick = [this](TObject*) {
+        log += "click radio " + std::to_string(radio->ItemIndex()) + ";";
+    };
 
     button = new TButton(this);
     button->Name = "button";
@@ -204,7 +206,9 @@ DemoForm::DemoForm()
     pages->SetBounds(390, 240, 240, 110);
     pages->SetTabWidth(60);
     pages->SetTabOrder(9);
-    pages->OnChange = [this](TObject*) { log += "change pages " + std::to_string(pages->ActivePageIndex()) + ";"; };
+    pages->OnChange = [this](TObject*) {
+        log += "change pages " + std::to_string(pages->ActivePageIndex()) + ";";
+    };
     pageOne = new TTabSheet(pages);
     pageOne->SetCaption("One");
     pageTwo = new TTabSheet(pages);

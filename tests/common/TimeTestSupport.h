@@ -12,8 +12,7 @@
 
 #include "platform/Win32Types.h"
 
-struct DateTime
-{
+struct DateTime {
     int year, month, day, hour, minute, second;
     bool operator==(const DateTime&) const = default;
 };
@@ -72,16 +71,13 @@ inline DateTime DateTimeOf(const FILETIME& ft)
     std::int64_t ticks = TicksOfFileTime(ft) - EpochTicks;
     time_t seconds = time_t(ticks >= 0 ? ticks / TicksPerSecond
                                        : -((-ticks + TicksPerSecond - 1) / TicksPerSecond));
-    struct tm f
-    {
-    };
+    struct tm f {};
     gmtime_r(&seconds, &f);
     return DateTimeOfFields(f);
 }
 
 // Sets TZ for the test and puts back what was there.
-class TimeZone
-{
+class TimeZone {
 public:
     explicit TimeZone(const char* zone)
     {

@@ -147,8 +147,10 @@ TEST_F(BrowserTest, OpenedFolderIsListedCountedAndRenamedIn)
         if (folders.Item(i) == widest)
             widestAt = i;
     ASSERT_GE(widestAt, 0);
-    EXPECT_EQ(folders.ItemIndent(widestAt), (folders.ItemLevel(sub) + 1) * TDirectoryListBox::IndentStep);
-    EXPECT_EQ(folders.HorizontalExtent(), folders.ItemIndent(widestAt) + folders.TextWidth(widest) + 38);
+    EXPECT_EQ(folders.ItemIndent(widestAt),
+              (folders.ItemLevel(sub) + 1) * TDirectoryListBox::IndentStep);
+    EXPECT_EQ(folders.HorizontalExtent(),
+              folders.ItemIndent(widestAt) + folders.TextWidth(widest) + 38);
 
     Click(1);
     Retype(form->FileNameEdit, "second");
@@ -218,8 +220,8 @@ TEST_F(BrowserTest, DividerSharesTheWidthBetweenTheColumnAndTheFileList)
     EXPECT_EQ(List().Left(), 177);
     EXPECT_EQ(List().Width(), 200);
 
-    TControl* const unmoved[] = {form->Button9, form->Edit1, form->Label3, form->Label5,
-                                 form->Label22, form->HeaderControl1};
+    TControl* const unmoved[] = {form->Button9, form->Edit1,   form->Label3,
+                                 form->Label5,  form->Label22, form->HeaderControl1};
     std::vector<std::vector<int>> boundsBefore;
     for (TControl* c : unmoved)
         boundsBefore.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
@@ -232,13 +234,13 @@ TEST_F(BrowserTest, DividerSharesTheWidthBetweenTheColumnAndTheFileList)
         int listWidth;
     };
     const std::vector<Row> rows = {
-        {170, 170, 159, 177, 201}, {0, 0, 0, 7, 371},     {5, 5, 0, 12, 366},
-        {11, 11, 0, 18, 360},      {378, 378, 367, 385, 0}, {500, 378, 367, 385, 0},
+        {170, 170, 159, 177, 201}, {0, 0, 0, 7, 371},         {5, 5, 0, 12, 366},
+        {11, 11, 0, 18, 360},      {378, 378, 367, 385, 0},   {500, 378, 367, 385, 0},
         {-20, 0, 0, 7, 371},       {200, 200, 189, 207, 171},
     };
     const std::vector<TSectionTrackState> states = {TSectionTrackState::tsTrackBegin,
-                                                     TSectionTrackState::tsTrackMove,
-                                                     TSectionTrackState::tsTrackEnd};
+                                                    TSectionTrackState::tsTrackMove,
+                                                    TSectionTrackState::tsTrackEnd};
     for (const Row& row : rows) {
         for (TSectionTrackState state : states) {
             SCOPED_TRACE(std::to_string(row.dragged) + " step " + std::to_string(int(state)));

@@ -97,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         DayMaxCase{"February2001", "2001", "2", 28}, DayMaxCase{"April", "1990", "4", 30},
         DayMaxCase{"December", "1990", "12", 31},
         // The rule holds for every year the field can hold, year 0 and those before it too.
-        DayMaxCase{"February40000", "40000", "2", 29}, DayMaxCase{"February40100", "40100", "2", 28},
-        DayMaxCase{"FebruaryOfYear0", "0", "2", 29}, DayMaxCase{"FebruaryMinus4", "-4", "2", 29},
+        DayMaxCase{"February40000", "40000", "2", 29},
+        DayMaxCase{"February40100", "40100", "2", 28}, DayMaxCase{"FebruaryOfYear0", "0", "2", 29},
+        DayMaxCase{"FebruaryMinus4", "-4", "2", 29},
         DayMaxCase{"FebruaryMinus100", "-100", "2", 28},
         DayMaxCase{"FebruaryLargestYear", "2147483647", "2", 28},
         DayMaxCase{"FebruarySmallestYear", "-2147483648", "2", 29},

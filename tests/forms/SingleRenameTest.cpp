@@ -457,7 +457,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"ExtUpper", [](TForm1& f) { f.FileExtCase->userSelect(1); }, {"new", "TXT"}},
         ClickCase{"NameLock", [](TForm1& f) { f.cbFileNameEdit->userClick(); }, {"new", "txt"}},
         ClickCase{"ExtLock", [](TForm1& f) { f.cbFileExtEdit->userClick(); }, {"new", "txt"}},
-        ClickCase{"AutoNext", [](TForm1& f) { f.rgAutoNext->userSelect(anManual); }, {"new", "txt"}}),
+        ClickCase{
+            "AutoNext", [](TForm1& f) { f.rgAutoNext->userSelect(anManual); }, {"new", "txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleRenameTest, NoCurrentEntryRenamesNothing)

@@ -147,10 +147,10 @@ TEST_F(JournalTest, RunThatMovedNothingLeavesNoRun)
     const std::string kept = journal.History()[0].Id;
     const std::string tooLong(300, 'n');
     const std::vector<std::vector<TPlannedMove>> nothingMoved = {
-        {{"b", "a2"}},                  // the new name is taken
-        {{"b", tooLong}},               // the new name is too long
+        {{"b", "a2"}},                 // the new name is taken
+        {{"b", tooLong}},              // the new name is too long
         {{"gone", "g2"}, {"b", "a2"}}, // every move of a group refused
-        {},                             // nothing selected
+        {},                            // nothing selected
     };
     for (const auto& moves : nothingMoved)
         runMoves(moves);

@@ -16,8 +16,7 @@ inline std::string CaseName(const std::string& label)
 }
 
 // For INSTANTIATE_TEST_SUITE_P over rows that have a `label`.
-struct ByLabel
-{
+struct ByLabel {
     template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
     {
         return CaseName(info.param.label);

@@ -12,8 +12,7 @@
 
 namespace {
 
-struct ReadCase
-{
+struct ReadCase {
     const char* text;
     std::optional<int> value; // none: the conversion refuses the text
 };

@@ -46,8 +46,7 @@ TEST(CreateFile, ShareModeZeroExcludesASecondOpenUntilClosed)
 // A child process stands in for a second running instance (it holds our own kind of handle)
 // and for another program (it holds a plain descriptor). It keeps the file open until the
 // test closes the pipe.
-class HeldByAnotherProcess
-{
+class HeldByAnotherProcess {
 public:
     template <typename Hold> explicit HeldByAnotherProcess(Hold hold)
     {
@@ -93,8 +92,7 @@ TEST(CreateFile, FileHeldInAnotherProcessIsASharingViolation)
 {
     TempFolder dir;
     dir.AddFile("f.txt", "x");
-    struct Holder
-    {
+    struct Holder {
         const char* label;
         bool (*hold)();
     };
@@ -139,9 +137,7 @@ TEST(CreateFile, RecordLockOfAnotherProgramIsASharingViolation)
     dir.AddFile("f.txt", "x");
     HeldByAnotherProcess other([] {
         int fd = open("f.txt", O_RDWR);
-        struct flock lock
-        {
-        };
+        struct flock lock {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
         return fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0;
@@ -170,8 +166,7 @@ TEST(CreateFile, ReasonsANameCannotBeOpened)
     TempFolder dir;
     dir.AddFile("file", "x");
     dir.AddFolder("folder");
-    struct Case
-    {
+    struct Case {
         const char* name;
         DWORD access;
         DWORD error;

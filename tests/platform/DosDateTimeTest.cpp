@@ -18,8 +18,7 @@ WORD packTime(int hour, int minute, int halfSeconds)
     return WORD((hour << 11) | (minute << 5) | halfSeconds);
 }
 
-struct PackedCase
-{
+struct PackedCase {
     const char* label;
     int year, month, day, hour, minute, halfSeconds;
     bool valid;
@@ -30,9 +29,7 @@ void PrintTo(const PackedCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class FromPacked : public ::testing::TestWithParam<PackedCase>
-{
-};
+class FromPacked : public ::testing::TestWithParam<PackedCase> {};
 
 TEST_P(FromPacked, ConvertsRealDatesAndRefusesTheRest)
 {
@@ -74,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PackedCase{"stored seconds 31", 2001, 1, 1, 0, 0, 31, false}),
     ByLabel());
 
-struct FileTimeCase
-{
+struct FileTimeCase {
     const char* label;
     DateTime local;
     std::int64_t extraTicks;
@@ -88,9 +84,7 @@ void PrintTo(const FileTimeCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class ToPacked : public ::testing::TestWithParam<FileTimeCase>
-{
-};
+class ToPacked : public ::testing::TestWithParam<FileTimeCase> {};
 
 TEST_P(ToPacked, PacksTheYearsItHoldsToTheEvenSecondBelow)
 {

@@ -31,8 +31,7 @@ std::string allocatedText(DWORD code, DWORD* length = nullptr)
 
 TEST(ErrorText, SystemTextsOfTheCommonCodes)
 {
-    struct Case
-    {
+    struct Case {
         DWORD code;
         const char* text;
     };
@@ -87,8 +86,7 @@ TEST(ErrorText, CopiesIntoACallersBufferWhenItIsLargeEnough)
 
 TEST(LastError, ErrnoCodes)
 {
-    struct Case
-    {
+    struct Case {
         int err;
         DWORD code;
     };

@@ -19,15 +19,12 @@ std::int64_t ticksOf(const timespec& t)
     return EpochTicks + std::int64_t(t.tv_sec) * TicksPerSecond + t.tv_nsec / 100;
 }
 
-class FileTimes : public ::testing::Test
-{
+class FileTimes : public ::testing::Test {
 protected:
     void SetUp() override { dir.AddFile("f.txt", "x"); }
     struct stat statOf() const
     {
-        struct stat st
-        {
-        };
+        struct stat st {};
         stat("f.txt", &st);
         return st;
     }

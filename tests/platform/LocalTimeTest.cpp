@@ -10,8 +10,7 @@
 
 namespace {
 
-struct ShiftCase
-{
+struct ShiftCase {
     const char* label;
     const char* zone;
     DateTime utc;
@@ -23,9 +22,7 @@ void PrintTo(const ShiftCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class LocalShift : public ::testing::TestWithParam<ShiftCase>
-{
-};
+class LocalShift : public ::testing::TestWithParam<ShiftCase> {};
 
 // Whatever the date of the run, each date is shown with its own offset.
 TEST_P(LocalShift, UsesTheOffsetInForceAtTheDateBothWays)
@@ -74,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DaylightSavingChange, LocalTimesResolveToARealInstant)
 {
     TimeZone zone("Europe/Berlin");
-    struct Case
-    {
+    struct Case {
         DateTime local;
         DateTime utcEarlier, utcLater;
     };
@@ -106,8 +102,8 @@ TEST(LocalClock, ReadsTheLocalDateAndTime)
     SYSTEMTIME now{};
     GetLocalTime(&now);
     time_t after = time(nullptr);
-    tm fields = LocalFields(
-        DateTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
+    tm fields =
+        LocalFields(DateTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
     time_t read = mktime(&fields);
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);

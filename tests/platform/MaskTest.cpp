@@ -128,8 +128,7 @@ TEST(Mask, PatternsMatchAsTheWildcardSearchDoes)
 
 TEST(Mask, AMaskMatchesWhenAnyOfItsPatternsDoes)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         const char* mask;
         bool matches;

@@ -17,8 +17,7 @@ using Names = std::vector<std::string>;
 // Each file by its name and its content.
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-struct MoveCase
-{
+struct MoveCase {
     const char* label;
     Names before;         // files made first, each holding its own name
     std::string from, to; // the move asked for
@@ -40,9 +39,7 @@ Files filesIn(const TempFolder& dir)
     return files;
 }
 
-class MoveFileCases : public ::testing::TestWithParam<MoveCase>
-{
-};
+class MoveFileCases : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveFileCases, MovesOrRefusesAndNoFileIsLost)
 {

@@ -20,8 +20,7 @@ using namespace std::chrono_literals;
 
 // A stand-in for xdg-open that appends its working folder, its argument count and its
 // arguments to a log, one record per start.
-class StandInHandler
-{
+class StandInHandler {
 public:
     explicit StandInHandler(const TempFolder& dir) : log_(dir / "log"), script_(dir / "open.sh")
     {
@@ -92,7 +91,7 @@ int zombieChildren()
 TEST(ShellOpen, PassesTheNameAsItsOneArgumentUnchanged)
 {
     for (const std::string& name : {std::string("my \"report\" $HOME 'draft' `id`; & $(ls) *.txt"),
-                                   std::string("caf\xE9 \xFF\xFE.txt")}) {
+                                    std::string("caf\xE9 \xFF\xFE.txt")}) {
         TempFolder dir;
         StandInHandler handler(dir);
         ShellExecuteA(nullptr, "open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

@@ -37,8 +37,7 @@ struct ReaderListening {
 
 class AccessibilityTest : private ReaderListening, public MainWindowQtFixture {
 protected:
-    AccessibilityTest()
-        : MainWindowQtFixture({"apple.txt", "berry.txt", "cherry.txt", "date.txt"})
+    AccessibilityTest() : MainWindowQtFixture({"apple.txt", "berry.txt", "cherry.txt", "date.txt"})
     {
     }
 };
@@ -75,7 +74,7 @@ TEST_F(AccessibilityTest, EveryControlThatTakesTheFocusHasANameAUserUnderstandsA
     nameIs(Form1->FileExtEdit, "Extension");
     nameIs(Form1->btnPrev, "Prev");
     nameIs(Form1->cbChgGroupFn, "Change FileName");
-    nameIs(Form1->sAddinFront, "Prefix"); // the label beside it
+    nameIs(Form1->sAddinFront, "Prefix");          // the label beside it
     nameIs(Form1->cbKeepOriName, "Keep Original"); // two labels over it
     nameIs(Form1->iStartSeqNumber, "Start Seq. Number");
     nameIs(Form1->btnGetFileDT, "File Time"); // without the blanks that clear the box on it
@@ -155,7 +154,9 @@ TEST_F(AccessibilityTest, OnTheGroupPageTheReaderHearsEverySelectedEntry)
 {
     Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
     auto* view = static_cast<QListView*>(QtHost::WidgetOf(*Form1->FileListBox1));
-    const auto rowAt = [view](int r) { return view->visualRect(view->model()->index(r, 0)).center(); };
+    const auto rowAt = [view](int r) {
+        return view->visualRect(view->model()->index(r, 0)).center();
+    };
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowAt(0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(2));
     QAccessibleInterface* list = readerOf(Form1->FileListBox1);

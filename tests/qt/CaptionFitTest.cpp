@@ -47,7 +47,8 @@ public:
     std::vector<Misfit> misfits;
     int measured = 0;
 
-    void fits(const TControl& c, const QWidget& w, const QString& text, int room, int roomHeight = 0)
+    void fits(const TControl& c, const QWidget& w, const QString& text, int room,
+              int roomHeight = 0)
     {
         if (text.isEmpty())
             return;

@@ -2,13 +2,13 @@
 // the platform runs the events.
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QApplication>
-#include <QLineEdit>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
-#include <QScrollBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -65,11 +65,11 @@ TEST_P(EnterTest, EnterReachesOnKeyPressThenTheDefaultButton)
     EXPECT_EQ(form->edit->Text(), ""); // Enter puts nothing into the field
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, EnterTest,
-    ::testing::Values(EnterCase{"LetThrough", false, "key edit 13;click button;"},
-                      EnterCase{"Swallowed", true, "key edit 13;"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, EnterTest,
+                         ::testing::Values(EnterCase{"LetThrough", false,
+                                                     "key edit 13;click button;"},
+                                           EnterCase{"Swallowed", true, "key edit 13;"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, TabAndShiftTabFollowTheTabOrderRunningExitThenEnter)
 {
@@ -158,7 +158,9 @@ TEST_F(InputTest, ListClicksWithShiftAndCtrlExtendTheSelection)
     form->files->SetMultiSelect(true);
     ASSERT_EQ(form->files->Items(), (std::vector<std::string>{"a.txt", "b.txt", "c.doc", "d.txt"}));
     auto* view = static_cast<QListView*>(widgetOf(form->files));
-    auto rowAt = [view](int row) { return view->visualRect(view->model()->index(row, 0)).center(); };
+    auto rowAt = [view](int row) {
+        return view->visualRect(view->model()->index(row, 0)).center();
+    };
     auto selected = [this] {
         std::string s;
         for (int i = 0; i < form->files->Count(); ++i)
@@ -209,7 +211,8 @@ TEST_F(InputTest, ReadingTheListShowsEveryEntryWithoutAWidgetPerEntry)
     EXPECT_EQ(view->model()->rowCount(), 2004);
     EXPECT_LT(view->findChildren<QWidget*>().size(), 20);
     // Scrolling by the user moves the component's top row; the program's moves scroll the view.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
     QTest::keyClick(qtFocus(), Qt::Key_End);
     EXPECT_EQ(form->files->ItemIndex(), 2003);
     EXPECT_GT(form->files->TopIndex(), 1900);

@@ -79,7 +79,8 @@ std::pair<QColor, QColor> textAndGround(const QWidget& w)
 
 TEST_F(LookTest, UnderADarkThemeEveryControlKeepsDarkTextOnLightFaces)
 {
-    EXPECT_EQ(window->palette().color(QPalette::Window), qlook::fixedPalette().color(QPalette::Window));
+    EXPECT_EQ(window->palette().color(QPalette::Window),
+              qlook::fixedPalette().color(QPalette::Window));
     for (bool groupPage : {false, true}) {
         if (groupPage)
             Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);

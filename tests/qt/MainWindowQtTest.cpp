@@ -28,7 +28,8 @@ TEST_F(MainWindowQtTest, ClickLoadsTheEntryAndTypingANameAndTabRenamesTheFile)
     QTest::keyClick(qtFocus(), Qt::Key_Tab);
 
     EXPECT_EQ(Form1->ActiveControl(), Form1->FileExtEdit);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "blue berry.txt", "cherry.txt"}));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"apple.txt", "blue berry.txt", "cherry.txt"}));
     EXPECT_EQ(folder.Read("blue berry.txt"), "berry.txt");
     EXPECT_EQ(Form1->FileListBox1->Items()[1], "blue berry.txt");
 }

@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(f.edit->SelStart(), 1);
                          EXPECT_EQ(f.edit->SelLength(), 1);
                      }},
-        ProgramWrite{"SetChecked", [](DemoForm& f, const TempFolder&) { f.check->SetChecked(true); },
+        ProgramWrite{"SetChecked",
+                     [](DemoForm& f, const TempFolder&) { f.check->SetChecked(true); },
                      [](const DemoForm& f) {
-                         EXPECT_TRUE(
-                             static_cast<QAbstractButton*>(widgetOf(f.check))->isChecked());
+                         EXPECT_TRUE(static_cast<QAbstractButton*>(widgetOf(f.check))->isChecked());
                      }},
         ProgramWrite{"SetItemIndexOfTheRadioGroup",
                      [](DemoForm& f, const TempFolder&) { f.radio->SetItemIndex(2); },

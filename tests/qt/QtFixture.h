@@ -23,10 +23,7 @@ protected:
     // The widget that shows a control.
     static QWidget* widgetOf(const TControl* c);
     // A child widget of a control's widget, of a kind.
-    template <class W> static W* part(const TControl* c)
-    {
-        return widgetOf(c)->findChild<W*>();
-    }
+    template <class W> static W* part(const TControl* c) { return widgetOf(c)->findChild<W*>(); }
     // A left click on a control's widget (at its middle unless told).
     static void click(const TControl* c, Qt::KeyboardModifiers mods = {}, QPoint at = {});
     // The widget that has the Qt focus now.

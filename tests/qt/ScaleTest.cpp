@@ -87,7 +87,8 @@ TEST_F(ScaleTest, ToolbarPicturesAndWindowIconComeFromTheirLargeDrawings)
         EXPECT_EQ(drawn(tool->icon(), tool->iconSize(), 2.0), large);
         // 150 %: the large drawing narrowed to 48 pixels, not the small one widened.
         const QImage at150 = drawn(tool->icon(), tool->iconSize(), 1.5);
-        const QImage narrowed = large.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage narrowed =
+            large.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage widened = drawn(tool->icon(), tool->iconSize(), 1.0)
                                    .scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(distance(at150, narrowed), 2.0);

@@ -38,7 +38,8 @@ TEST_F(WindowTest, ModalBoxAnsweredByYesThenByEscTakesNoFocusEvents)
         EXPECT_EQ(box->text(), "Close Now?");
         EXPECT_EQ(box->windowTitle(), "Question");
         EXPECT_EQ(box->icon(), QMessageBox::Question);
-        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+                  box->button(QMessageBox::Yes));
         // The other windows take no input meanwhile (a click as the window system gives it).
         QWidget* target = widgetOf(form->check);
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
@@ -130,11 +131,12 @@ TEST_P(ModalFormTest, ModalFormRunsUntilItHasAModalResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ModalFormTest,
-    ::testing::Values(
-        ModalCase{"EnterPressesOk",
-                  [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
-                  mrOk},
-        ModalCase{"CloseButtonCancels", [](QWidget* w) { w->close(); }, mrCancel}),
+    ::testing::Values(ModalCase{"EnterPressesOk",
+                                [](QWidget*) {
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                },
+                                mrOk},
+                      ModalCase{"CloseButtonCancels", [](QWidget* w) { w->close(); }, mrCancel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FrameCase {
@@ -181,8 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"Dialog", TBorderStyle::bsDialog, false,
                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
                                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint, true},
-                      FrameCase{"NoneOnTop", TBorderStyle::bsNone, true,
-                                Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, {}, false}),
+                      FrameCase{"NoneOnTop",
+                                TBorderStyle::bsNone,
+                                true,
+                                Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint,
+                                {},
+                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, CloseButtonAsksTheFormWhichDecides)
@@ -311,7 +317,8 @@ TEST_F(WindowTest, RightClickOpensThePopUpMenuWithItsDisabledEntry)
     QWidget* view = widgetOf(form->files)->findChild<QWidget*>("qt_scrollarea_viewport");
     ASSERT_NE(view, nullptr);
     rightClick(view, [&](QMenu* menu) {
-        sawDisabledDelete = menu->actions().size() == 1 && menu->actions()[0]->text() == "&Delete" &&
+        sawDisabledDelete = menu->actions().size() == 1 &&
+                            menu->actions()[0]->text() == "&Delete" &&
                             !menu->actions()[0]->isEnabled();
         menu->close();
     });

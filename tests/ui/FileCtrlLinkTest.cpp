@@ -338,7 +338,8 @@ TEST_F(FileCtrlLinkTest, StartInAFolderThatCanBeEnteredButNotListedThenTheListsW
     if (nobody.Failed())
         GTEST_SKIP() << "cannot act as another user";
     app.CreateForm(form);
-    form->drives->ReadDrives({{"/dev/sda1", "/", "ext4", ""}, {"/dev/null", dir / "a", "ext4", ""}});
+    form->drives->ReadDrives(
+        {{"/dev/sda1", "/", "ext4", ""}, {"/dev/null", dir / "a", "ext4", ""}});
     const int driveA = DriveOf(form->drives->Drives(), dir / "a");
     host.Expect("File access denied.");
     form->Show();
@@ -406,7 +407,9 @@ TEST_F(FileCtrlLinkTest, TextWidthAsksTheMeasurerOrEstimates)
     show();
     TDirectoryListBox* l = form->folders;
     EXPECT_EQ(l->TextWidth("abc"), 18);
-    EXPECT_EQ(l->TextWidth("\xC3\xA4" "b"), 12);
+    EXPECT_EQ(l->TextWidth("\xC3\xA4"
+                           "b"),
+              12);
     l->Measurer = [](const std::string& s) { return int(s.size()) * 7; };
     EXPECT_EQ(l->TextWidth("abc"), 21);
     l->SetHorizontalExtent(59);

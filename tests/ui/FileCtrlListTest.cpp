@@ -104,8 +104,18 @@ TEST_F(FileListTest, ListsRegularFilesAndLinksToThemButNothingHiddenOrElse)
 TEST_F(FileListTest, OrderIsTheLocalesOrderOfWordsWithoutCaseWhateverTheFolderReturns)
 {
     // The same names created in two orders: the folder may return them either way.
-    const Names order = {"\xC3\xA4" "a", "\xC3\x84" "b", "apple",       "Banana",    "banana",
-                         "Elan",          "\xC3\xA9lan",  "\xC3\x96l", "oz",        "Zeta",
+    const Names order = {"\xC3\xA4"
+                         "a",
+                         "\xC3\x84"
+                         "b",
+                         "apple",
+                         "Banana",
+                         "banana",
+                         "Elan",
+                         "\xC3\xA9lan",
+                         "\xC3\x96l",
+                         "oz",
+                         "Zeta",
                          "zeta\xFF"};
     TempFolder other;
     for (auto f = order.rbegin(); f != order.rend(); ++f)
@@ -254,8 +264,8 @@ TEST_F(FileListTest, KeysMoveAndSelectTheCurrentEntry)
     // Five rows show: a page moves four entries. The program's choice of the start entry
     // already scrolls it into view.
     const std::vector<Case> cases = {
-        {-1, TListKey::Down, 0, 0},    {-1, TListKey::End, 9, 5},   {3, TListKey::Up, 2, 0},
-        {0, TListKey::Up, 0, 0},       {3, TListKey::Home, 0, 0},   {3, TListKey::End, 9, 5},
+        {-1, TListKey::Down, 0, 0},    {-1, TListKey::End, 9, 5},     {3, TListKey::Up, 2, 0},
+        {0, TListKey::Up, 0, 0},       {3, TListKey::Home, 0, 0},     {3, TListKey::End, 9, 5},
         {3, TListKey::PageDown, 7, 3}, {8, TListKey::PageDown, 9, 5}, {9, TListKey::Down, 9, 5},
         {5, TListKey::PageUp, 1, 1},   {2, TListKey::PageUp, 0, 0},
     };
@@ -265,8 +275,8 @@ TEST_F(FileListTest, KeysMoveAndSelectTheCurrentEntry)
         list->SetItemIndex(c.start);
         takeLog();
         list->userKeyNav(c.key);
-        const std::string what = "from " + std::to_string(c.start) + " key " +
-                                 std::to_string(int(c.key));
+        const std::string what =
+            "from " + std::to_string(c.start) + " key " + std::to_string(int(c.key));
         EXPECT_EQ(list->ItemIndex(), c.expected) << what;
         EXPECT_EQ(selection(), (std::set<int>{c.expected})) << what;
         EXPECT_EQ(list->TopIndex(), c.top) << what;
@@ -284,7 +294,7 @@ TEST_F(FileListTest, TypingJumpsToTheNextEntryStartingWithTheLettersTyped)
     // The same letter again walks the entries with it, round the end; letters typed quickly
     // after each other make one prefix; a pause starts anew; no match leaves the entry.
     const std::vector<Case> cases = {
-        {"b", 0, 2},     {"b", 100, 3},   {"B", 200, 4},  {"b", 300, 2},     {"x", 5000, 2},
+        {"b", 0, 2},     {"b", 100, 3},   {"B", 200, 4},   {"b", 300, 2},          {"x", 5000, 2},
         {"a", 10000, 0}, {"v", 10100, 1}, {"c", 20000, 5}, {"\xC3\xA9", 30000, 6},
     };
     show({"apple", "Avocado", "banana", "Berry", "blue", "cherry", "\xC3\xA9t\xC3\xA9"});
@@ -310,9 +320,12 @@ TEST_F(FileListTest, SpaceTurnsTheCurrentEntryOverAndShiftArrowsExtend)
     list->SetMultiSelect(true);
     list->userSelect(2);
     const std::vector<Step> extended = {
-        {TListKey::Down, true, false, {2, 3}, 3},    {TListKey::Down, true, false, {2, 3, 4}, 4},
-        {TListKey::Down, false, true, {2, 3, 4}, 5}, {TListKey::Space, false, true, {2, 3, 4, 5}, 5},
-        {TListKey::Space, false, true, {2, 3, 4}, 5}, {TListKey::Space, false, false, {5}, 5},
+        {TListKey::Down, true, false, {2, 3}, 3},
+        {TListKey::Down, true, false, {2, 3, 4}, 4},
+        {TListKey::Down, false, true, {2, 3, 4}, 5},
+        {TListKey::Space, false, true, {2, 3, 4, 5}, 5},
+        {TListKey::Space, false, true, {2, 3, 4}, 5},
+        {TListKey::Space, false, false, {5}, 5},
         {TListKey::Up, true, false, {4, 5}, 4},
     };
     for (std::size_t n = 0; n < extended.size(); ++n) {
@@ -324,8 +337,8 @@ TEST_F(FileListTest, SpaceTurnsTheCurrentEntryOverAndShiftArrowsExtend)
     // One by one: arrows move the focus alone and Space turns the entry over.
     list->SetExtendedSelect(false);
     const std::vector<Step> oneByOne = {
-        {TListKey::Down, false, false, {}, 1}, {TListKey::Space, false, false, {1}, 1},
-        {TListKey::Down, false, false, {1}, 2}, {TListKey::Space, false, false, {1, 2}, 2},
+        {TListKey::Down, false, false, {}, 1},   {TListKey::Space, false, false, {1}, 1},
+        {TListKey::Down, false, false, {1}, 2},  {TListKey::Space, false, false, {1, 2}, 2},
         {TListKey::Space, false, false, {1}, 2},
     };
     for (std::size_t n = 0; n < oneByOne.size(); ++n) {

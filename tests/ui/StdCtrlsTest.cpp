@@ -39,8 +39,7 @@ public:
         };
     }
 
-    template <class C>
-    C* add(const std::string& name, int tabOrder)
+    template <class C> C* add(const std::string& name, int tabOrder)
     {
         auto* c = new C(this);
         c->Name = name;
@@ -88,29 +87,37 @@ TEST_F(StdCtrlsTest, CtrlZUndoesTheLastEditAndAgainBringsItBack)
     };
     const std::vector<Case> cases = {
         {"a run of typing is one edit", [](TEdit& e) { e.userType("_v2"); }, "name", "name_v2"},
-        {"typing over the selection", [](TEdit& e) {
+        {"typing over the selection",
+         [](TEdit& e) {
              e.SelectAll();
              e.userType("x");
-         }, "name", "x"},
+         },
+         "name", "x"},
         {"a run of backspaces", [](TEdit& e) { e.userType("\b\b"); }, "name", "na"},
-        {"typing after deleting is an edit of its own", [](TEdit& e) { e.userType("\bx"); },
-         "nam", "namx"},
-        {"a caret moved away starts an edit of its own", [](TEdit& e) {
+        {"typing after deleting is an edit of its own", [](TEdit& e) { e.userType("\bx"); }, "nam",
+         "namx"},
+        {"a caret moved away starts an edit of its own",
+         [](TEdit& e) {
              e.userType("1");
              e.userSetSelection(0, 0);
              e.userType("2");
-         }, "name1", "2name1"},
-        {"Delete", [](TEdit& e) {
+         },
+         "name1", "2name1"},
+        {"Delete",
+         [](TEdit& e) {
              e.userSetSelection(0, 0);
              e.userDelete();
              e.userDelete();
-         }, "name", "me"},
+         },
+         "name", "me"},
         {"the widget's own edit (a paste)", [](TEdit& e) { e.userEdit("name pasted", 11, 0); },
          "name", "name pasted"},
-        {"the program's write leaves nothing to undo", [](TEdit& e) {
+        {"the program's write leaves nothing to undo",
+         [](TEdit& e) {
              e.userType("x");
              e.SetText("loaded");
-         }, "loaded", "loaded"},
+         },
+         "loaded", "loaded"},
     };
     TEdit& e = *form->edit;
     for (const Case& c : cases) {
@@ -195,17 +202,20 @@ TEST_F(StdCtrlsTest, CaseModesConvertTypedAndWrittenText)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"typed under upper", [](TEdit& e) {
+        {"typed under upper",
+         [](TEdit& e) {
              e.SetCharCase(E::ecUpperCase);
              e.userType("äbc");
          },
          "ÄBC"},
-        {"written under lower", [](TEdit& e) {
+        {"written under lower",
+         [](TEdit& e) {
              e.SetCharCase(E::ecLowerCase);
              e.SetText("ÄÖÜ README");
          },
          "äöü readme"},
-        {"typed after switching the mode", [](TEdit& e) {
+        {"typed after switching the mode",
+         [](TEdit& e) {
              e.userType("ab");
              e.SetCharCase(E::ecUpperCase);
              e.userType("cä");
@@ -219,7 +229,8 @@ TEST_F(StdCtrlsTest, CaseModesConvertTypedAndWrittenText)
              e.userType("cD");
          },
          "ABcD"},
-        {"lower after upper converts again", [](TEdit& e) {
+        {"lower after upper converts again",
+         [](TEdit& e) {
              e.SetText("Readme");
              e.SetCharCase(E::ecUpperCase);
              e.SetCharCase(E::ecLowerCase);
@@ -246,12 +257,10 @@ TEST_F(StdCtrlsTest, EnteringTheEditSelectsAllAndTypingReplacesTheSelection)
         const char* afterTyping;
     };
     const std::vector<Case> cases = {
-        {"the program's focus move", true, [](ControlsForm& f) { f.FocusControl(f.edit); }, 5,
-         "x"},
+        {"the program's focus move", true, [](ControlsForm& f) { f.FocusControl(f.edit); }, 5, "x"},
         {"Shift+Tab", true, [](ControlsForm& f) { f.userTab(true); }, 5, "x"},
         {"a click", true, [](ControlsForm& f) { f.edit->userClick(); }, 5, "x"},
-        {"auto-select off", false, [](ControlsForm& f) { f.FocusControl(f.edit); }, 0,
-         "xhello"},
+        {"auto-select off", false, [](ControlsForm& f) { f.FocusControl(f.edit); }, 0, "xhello"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,8 +356,7 @@ TEST_F(StdCtrlsTest, TheFocusedEditsExitRunsBeforeTheClickedControlActs)
          "exit edit;enter group;"},
         {"button", [](ControlsForm& f) { f.button->userClick(); },
          "exit edit;enter button;click button, form result 0;"},
-        {"label: the focus stays", [](ControlsForm& f) { f.label->userClick(); },
-         "click label;"},
+        {"label: the focus stays", [](ControlsForm& f) { f.label->userClick(); }, "click label;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,7 +380,9 @@ TEST_F(StdCtrlsTest, AnExitThatDisablesTheBoxLeavesItUnchanged)
 
 TEST_F(StdCtrlsTest, AnExceptionInOnChangeIsShownAndTheWriterGoesOn)
 {
-    form->edit->OnChange = [](TObject*) { throw EConvertError("'x' is not a valid integer value"); };
+    form->edit->OnChange = [](TObject*) {
+        throw EConvertError("'x' is not a valid integer value");
+    };
     form->button->OnClick = [this](TObject*) {
         form->edit->SetText("x");
         form->other->SetText("written after");

@@ -141,10 +141,7 @@ protected:
         showText();
         showVisible();
     }
-    void showText() override
-    {
-        tool_->setText(qtext::toQt(button_.Caption()));
-    }
+    void showText() override { tool_->setText(qtext::toQt(button_.Caption())); }
 
 private:
     TToolButton& button_;

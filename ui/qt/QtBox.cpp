@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QStringList>
-#include <QTextBoundaryFinder>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <utility>
@@ -89,7 +89,8 @@ TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
     mb.setIcon(boxIcon(box.icon));
     mb.setWindowTitle(qtext::toQt(box.title));
     // The system's texts end their lines the Windows way; a box shows one line break for it.
-    const QString text = qtext::toQt(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text =
+        qtext::toQt(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     mb.setText(breakLongWords(text, QFontMetrics(mb.font())));
     mb.setTextFormat(Qt::PlainText);
     mb.setWindowModality(Qt::ApplicationModal);

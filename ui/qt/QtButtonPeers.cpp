@@ -60,7 +60,8 @@ private:
 class QtCheckBoxPeer : public QtPeer {
 public:
     QtCheckBoxPeer(TCheckBox& box, QWidget* parent)
-        : QtPeer(box, new CheckBoxWidget(parent)), box_(box), check_(static_cast<QCheckBox*>(widget()))
+        : QtPeer(box, new CheckBoxWidget(parent)), box_(box),
+          check_(static_cast<QCheckBox*>(widget()))
     {
         connect(check_, &QCheckBox::clicked, this, [this] { userClicked(); });
     }

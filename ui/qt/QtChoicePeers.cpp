@@ -61,13 +61,26 @@ protected:
             return false;
         std::optional<TListKey> key;
         switch (e->key()) {
-        case Qt::Key_Up: key = TListKey::Up; break;
-        case Qt::Key_Down: key = TListKey::Down; break;
-        case Qt::Key_PageUp: key = TListKey::PageUp; break;
-        case Qt::Key_PageDown: key = TListKey::PageDown; break;
-        case Qt::Key_Home: key = TListKey::Home; break;
-        case Qt::Key_End: key = TListKey::End; break;
-        default: return QtPeer::keyPress(target, e);
+        case Qt::Key_Up:
+            key = TListKey::Up;
+            break;
+        case Qt::Key_Down:
+            key = TListKey::Down;
+            break;
+        case Qt::Key_PageUp:
+            key = TListKey::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            key = TListKey::PageDown;
+            break;
+        case Qt::Key_Home:
+            key = TListKey::Home;
+            break;
+        case Qt::Key_End:
+            key = TListKey::End;
+            break;
+        default:
+            return QtPeer::keyPress(target, e);
         }
         source_.keyNav(*key);
         changed(Aspect::ItemIndex, -1);

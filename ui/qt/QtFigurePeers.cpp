@@ -141,8 +141,7 @@ protected:
             line(r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0), {1, 0});
             break;
         case TBevelShape::bsBox:
-            drawBevel(p, rect(), raised ? TBevelCut::bvRaised : TBevelCut::bvLowered, 1,
-                      palette());
+            drawBevel(p, rect(), raised ? TBevelCut::bvRaised : TBevelCut::bvLowered, 1, palette());
             break;
         case TBevelShape::bsFrame:
             p.setPen(first);

@@ -56,10 +56,7 @@ QWidget* clientOf(QtFormWindow* w)
 
 } // namespace
 
-QtFormPeer::QtFormPeer(TForm& form)
-    : QtFormPeer(form, new QtFormWindow)
-{
-}
+QtFormPeer::QtFormPeer(TForm& form) : QtFormPeer(form, new QtFormWindow) {}
 
 QtFormPeer::QtFormPeer(TForm& form, QtFormWindow* window)
     : QtPeer(form, clientOf(window)), form_(form), window_(window)

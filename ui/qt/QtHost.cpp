@@ -62,8 +62,8 @@ void QtHost::RunLoop()
 #ifndef QT_NO_SESSIONMANAGER
     // When the desktop session ends, the main window is asked as on every other way of
     // closing it: No refuses the log-off, Yes ends the program.
-    const QMetaObject::Connection sessionEnd = QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+    const QMetaObject::Connection sessionEnd =
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
             TForm* main = Application ? Application->MainForm() : nullptr;
             if (!main)
                 return;

@@ -33,13 +33,20 @@ bool has(const QInputEvent* e, Qt::KeyboardModifier m)
 std::optional<TListKey> listKey(const QKeyEvent* e)
 {
     switch (e->key()) {
-    case Qt::Key_Up: return TListKey::Up;
-    case Qt::Key_Down: return TListKey::Down;
-    case Qt::Key_Home: return TListKey::Home;
-    case Qt::Key_End: return TListKey::End;
-    case Qt::Key_PageUp: return TListKey::PageUp;
-    case Qt::Key_PageDown: return TListKey::PageDown;
-    default: return std::nullopt;
+    case Qt::Key_Up:
+        return TListKey::Up;
+    case Qt::Key_Down:
+        return TListKey::Down;
+    case Qt::Key_Home:
+        return TListKey::Home;
+    case Qt::Key_End:
+        return TListKey::End;
+    case Qt::Key_PageUp:
+        return TListKey::PageUp;
+    case Qt::Key_PageDown:
+        return TListKey::PageDown;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -146,7 +153,8 @@ protected:
         if (model->selection() != rows)
             model->select(rows, QItemSelectionModel::ClearAndSelect);
         const int current = currentEntry();
-        const QModelIndex index = current >= 0 && current < n ? model_->index(current) : QModelIndex();
+        const QModelIndex index =
+            current >= 0 && current < n ? model_->index(current) : QModelIndex();
         if (view_->currentIndex() != index || !index.isValid())
             view_->setCurrentIndex(index);
     }
@@ -179,10 +187,7 @@ protected:
     friend class ReaderWatch;
 
     // The row at a point of the viewport; -1 below the last one.
-    int rowAt(const QMouseEvent* e) const
-    {
-        return view_->indexAt(e->position().toPoint()).row();
-    }
+    int rowAt(const QMouseEvent* e) const { return view_->indexAt(e->position().toPoint()).row(); }
 
     QListView* view_;
     RowModel* model_;
@@ -285,7 +290,9 @@ public:
         model_->rowSize = [this] { return QSize(1, list_.ItemHeight()); };
         // The list and the view count the same rows, so the list's moves keep the current
         // entry wholly in sight.
-        list_.RowsInView = [this] { return view_->viewport()->height() / std::max(1, list_.ItemHeight()); };
+        list_.RowsInView = [this] {
+            return view_->viewport()->height() / std::max(1, list_.ItemHeight());
+        };
         delegate_->selected = [this](int i) { return list_.Selected(i); };
         delegate_->current = [this](int i) { return i == list_.FocusIndex(); };
         // The user's scrolling moves the component's top row.

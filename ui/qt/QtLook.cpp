@@ -47,9 +47,9 @@ struct SampleWord {
     int width;
 };
 constexpr SampleWord windowFaceSample[] = {
-    {"Prefix", 26}, {"Keep", 24},   {"Original", 37},    {"Suffix", 26}, {"Start Seq.", 48},
-    {"Number", 37}, {"Length", 33}, {"Seq. Number", 61}, {"Mask", 26},       {"Version", 35},
-    {"E-Mail:", 35}, {"WWW: ", 33},
+    {"Prefix", 26},     {"Keep", 24},    {"Original", 37}, {"Suffix", 26},
+    {"Start Seq.", 48}, {"Number", 37},  {"Length", 33},   {"Seq. Number", 61},
+    {"Mask", 26},       {"Version", 35}, {"E-Mail:", 35},  {"WWW: ", 33},
 };
 constexpr int samplePixels = 11;
 
@@ -81,7 +81,8 @@ int standInStretch()
         const QFontMetrics fm(font);
         double ratio = 1.0;
         for (const SampleWord& w : windowFaceSample)
-            ratio = std::min(ratio, double(w.width) / fm.horizontalAdvance(QString::fromLatin1(w.text)));
+            ratio = std::min(ratio,
+                             double(w.width) / fm.horizontalAdvance(QString::fromLatin1(w.text)));
         int s = std::clamp(int(ratio * 100), 50, 100);
         // Each letter's width is rounded to whole pixels: narrow on until the words fit.
         for (font.setStretch(s); s > 50 && !sampleFits(font); font.setStretch(s))
@@ -230,7 +231,8 @@ void applyColors(QWidget& w, TColor background, TColor text, QPalette::ColorRole
     // Disabled controls keep the style's greyed text.
     if (auto fg = toQColor(text, base)) {
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            for (QPalette::ColorRole r :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 p.setColor(g, r, *fg);
     }
     w.setPalette(p);

@@ -31,7 +31,7 @@ private:
 
     TMainMenu& menu_;
     QMenuBar* bar_;
-    bool choosing_ = false;     // an item's OnClick runs: its action must live on
+    bool choosing_ = false; // an item's OnClick runs: its action must live on
     bool rebuildPending_ = false;
     std::vector<QMenu*> menus_; // the drop-down menus of the bar as last built
 };

@@ -309,8 +309,7 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* e)
 
 bool QtPeer::isShiftF10(const QKeyEvent* e)
 {
-    return e->key() == Qt::Key_F10 &&
-           (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    return e->key() == Qt::Key_F10 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
 }
 
 bool QtPeer::openContextMenuByKey(QWidget* target)

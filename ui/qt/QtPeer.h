@@ -107,7 +107,11 @@ protected:
     // Ctrl+Tab with the focus in this control or inside it; true when this control took it.
     virtual bool ctrlTab(bool backward);
     // A Qt shortcut (an "&" mnemonic) of one of the peer's widgets fired.
-    virtual bool shortcut(QWidget* target) { (void)target; return false; }
+    virtual bool shortcut(QWidget* target)
+    {
+        (void)target;
+        return false;
+    }
 
     TForm* form() const { return control_.GetParentForm(); }
     // The focus move a mouse press makes: to this control when it can take the focus.

@@ -6,9 +6,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
-#include <QPainter>
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
@@ -40,17 +40,19 @@ protected:
         QPainter p(this);
         const QFontMetrics fm(font());
         const QString caption = title();
-        const QRect captionRect(captionLeft, 0, fm.horizontalAdvance(caption, Qt::TextShowMnemonic) + 2,
-                                fm.height());
+        const QRect captionRect(
+            captionLeft, 0, fm.horizontalAdvance(caption, Qt::TextShowMnemonic) + 2, fm.height());
         if (!caption.isEmpty())
             p.setClipRegion(QRegion(rect()) - QRegion(captionRect.adjusted(-2, 0, 2, 0)));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(palette().color(QPalette::Window).darker(130), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect().adjusted(0, fm.height() / 2, -1, -1)).translated(0.5, 0.5), 2, 2);
+        p.drawRoundedRect(QRectF(rect().adjusted(0, fm.height() / 2, -1, -1)).translated(0.5, 0.5),
+                          2, 2);
         p.setClipping(false);
         if (!caption.isEmpty())
-            style()->drawItemText(&p, captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+            style()->drawItemText(&p, captionRect,
+                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                   palette(), isEnabled(), caption, QPalette::WindowText);
     }
 
@@ -64,7 +66,8 @@ private:
 class QtRadioGroupPeer : public QtPeer {
 public:
     QtRadioGroupPeer(TRadioGroup& group, QWidget* parent)
-        : QtPeer(group, new RadioFrame(parent)), group_(group), box_(static_cast<QGroupBox*>(widget()))
+        : QtPeer(group, new RadioFrame(parent)), group_(group),
+          box_(static_cast<QGroupBox*>(widget()))
     {
     }
 
@@ -162,11 +165,13 @@ private:
         const int columnWidth = std::max(1, (box_->width() - 8) / columns);
         // Rows closer than the style's round indicator get a smaller one, so the items do not
         // run into each other.
-        const int indicator = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
-        const QString sheet = rowHeight < indicator
-                                  ? QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
-                                        .arg(std::max(6, rowHeight - 2))
-                                  : QString();
+        const int indicator =
+            QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+        const QString sheet =
+            rowHeight < indicator
+                ? QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                      .arg(std::max(6, rowHeight - 2))
+                : QString();
         for (std::size_t i = 0; i < buttons_.size(); ++i) {
             if (buttons_[i]->styleSheet() != sheet)
                 buttons_[i]->setStyleSheet(sheet);
