@@ -106,6 +106,15 @@ void renameBack(const Names& n)
             throw std::runtime_error("cannot put back " + n.after[i]);
 }
 
+// Outside the timing: from the second iteration on, the files go back under their old names.
+void pauseAndPutBack(benchmark::State& state, const Names& n, bool& first)
+{
+    state.PauseTiming();
+    if (!first)
+        renameBack(n);
+    first = false;
+}
+
 bool allRenamed(const Names& n)
 {
     struct stat st;
@@ -135,10 +144,7 @@ void BM_GroupRenameRun(benchmark::State& state)
     setUpGroupPage(*Form1);
     bool first = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!first)
-            renameBack(names);
-        first = false;
+        pauseAndPutBack(state, names, first);
         Form1->ClickSelNone(Form1->Button3); // reads the list anew
         Form1->ClickSelAll(Form1->Button2);
         state.ResumeTiming();
@@ -158,10 +164,7 @@ void BM_BareMoves(benchmark::State& state)
     createFiles(names.before);
     bool first = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!first)
-            renameBack(names);
-        first = false;
+        pauseAndPutBack(state, names, first);
         state.ResumeTiming();
         for (std::size_t i = 0; i < names.before.size(); ++i)
             benchmark::DoNotOptimize(renameat2(AT_FDCWD, names.before[i].c_str(), AT_FDCWD,

@@ -1,29 +1,20 @@
 // The heap gives freed memory back: a long list's temporaries do not stay with the program.
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "bench/Measure.h"
 #include "platform/Memory.h"
 
 namespace {
 
+// What the program allocated, as the benchmarks count it.
 long allocatedKb()
 {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "RssAnon:", 8) == 0)
-            kb = std::strtol(line + 8, nullptr, 10);
-    std::fclose(f);
-    return kb;
+    return bench::residentKb("RssAnon:");
 }
 
 TEST(Memory, FreedSmallBlocksGoBackToTheSystem)
