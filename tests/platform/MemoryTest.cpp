@@ -19,6 +19,9 @@ long allocatedKb()
 
 TEST(Memory, FreedSmallBlocksGoBackToTheSystem)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed blocks in its own quarantine";
+#endif
     if (allocatedKb() < 0)
         GTEST_SKIP() << "no /proc/self/status";
     // Many small blocks, as the strings of a reading are: too small for pages of their own.
