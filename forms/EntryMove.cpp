@@ -16,7 +16,7 @@ TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
 {
     if (!newName.empty() && newName.front() == '.')
         return TEntryMove{false, ERROR_INVALID_NAME, source, hidesTheFile, ""};
-    TMoveResult result = MoveEntry(source, newName);
+    TMoveResult result = MoveEntryAsPlanned(source, newName);
     if (result.Moved())
         return TEntryMove{true, 0, std::move(result.NameOnDisk), "", ""};
     std::string whereabouts;

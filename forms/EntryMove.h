@@ -10,7 +10,8 @@ struct TEntryMove {
     bool Moved = false;
     // The reason of a failure as a system error code.
     DWORD Error = 0;
-    // What the entry shows afterwards: the name the file has now on disk.
+    // What the entry shows afterwards: the name the file has now on disk; empty after a move
+    // that gave the file exactly the new name without its trailing dots and spaces.
     std::string NameOnDisk;
     // Why the move failed: the system's text with its line break, or the program's own.
     std::string Reason;

@@ -387,11 +387,12 @@ void TForm1::btnGroupRenameClick(TObject*)
                                     : MoveListedFile(source, newName);
         journal.Moved(k, move.Error);
         if (move.Moved) {
-            if (move.NameOnDisk != plan[k].NewName)
+            const bool asPlanned = move.NameOnDisk.empty() || move.NameOnDisk == plan[k].NewName;
+            if (!asPlanned)
                 given.insert(givenElsewhere.emplace_back(move.NameOnDisk));
             else if (chains)
                 given.insert(plan[k].NewName);
-            FileListBox1->SetItem(i, move.NameOnDisk);
+            FileListBox1->SetItem(i, asPlanned ? plan[k].NewName : move.NameOnDisk);
         } else {
             // A refused move leaves the entry on the name the file has on disk, and selected,
             // so the user can correct the settings and run again; the numbers stay tied to

@@ -160,9 +160,9 @@ bool TForm1::renameFile()
     journal.Close();
     // The entry always names the file as it now stands on disk, also after a failure that
     // left it at a temporary name.
-    sOriDiskName = move.NameOnDisk;
-    if (move.Moved || move.NameOnDisk != source) {
-        FileListBox1->SetItem(index, move.NameOnDisk);
+    sOriDiskName = move.Moved && move.NameOnDisk.empty() ? NewEntryName(newName) : move.NameOnDisk;
+    if (move.Moved || sOriDiskName != source) {
+        FileListBox1->SetItem(index, sOriDiskName);
         FileListBox1->SetItemIndex(index);
     }
     if (!move.Moved) {

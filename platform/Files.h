@@ -27,6 +27,10 @@ struct TMoveResult {
 // (ERROR_ALREADY_EXISTS). Where the file system has no hard links to fall back on when it has
 // no no-replace rename either, the move cannot be made (ERROR_NOT_SUPPORTED).
 TMoveResult MoveEntry(const std::string& existing, const std::string& newName);
+// MoveEntry for a caller that holds the new name as it goes to disk (without its trailing
+// dots and spaces): a move that gave the file exactly that name leaves NameOnDisk empty, so
+// a run of many moves copies no name on success.
+TMoveResult MoveEntryAsPlanned(const std::string& existing, const std::string& newName);
 // The move itself, of one exact name of the current folder to another exact name (an undo
 // gives a file back the name it had, whatever it ends in): never replaces a file, a new
 // spelling of the same entry goes by way of a free temporary name.

@@ -139,7 +139,11 @@ bool holdsControlCharacter(const std::string& name)
 
 } // namespace
 
-TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
+namespace {
+
+TMoveResult moveExact(const std::string& existing, const std::string& to, bool nameWhenAsked);
+
+TMoveResult moveEntry(const std::string& existing, const std::string& newName, bool nameWhenAsked)
 {
     const auto refused = [&](DWORD code) { return TMoveResult{code, existing, false, false}; };
     // Names are bare entry names: a "/" would move the file into another folder. The old name
@@ -153,15 +157,17 @@ TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
     const std::string& to = trims ? trimmed : newName;
     if (!IsBareEntryName(to) || holdsControlCharacter(newName))
         return refused(ERROR_INVALID_NAME);
-    return MoveExactEntry(existing, to);
+    return moveExact(existing, to, nameWhenAsked);
 }
 
-TMoveResult MoveExactEntry(const std::string& existing, const std::string& to)
+TMoveResult moveExact(const std::string& existing, const std::string& to, bool nameWhenAsked)
 {
     const auto refused = [&](DWORD code) { return TMoveResult{code, existing, false, false}; };
     // The common case costs the kernel's one move: the entries are looked at only once it has
     // refused, to tell why.
-    const auto moved = [&] { return TMoveResult{ERROR_SUCCESS, to, false, false}; };
+    const auto moved = [&] {
+        return TMoveResult{ERROR_SUCCESS, nameWhenAsked ? to : std::string(), false, false};
+    };
     const TMoveCalls& calls = MoveCalls();
     if (calls.RenameNoReplace(existing.c_str(), to.c_str()) == 0)
         return moved();
@@ -189,6 +195,23 @@ TMoveResult MoveExactEntry(const std::string& existing, const std::string& to)
         sameFile(fromStat, toStat) && !ListsEntry(AT_FDCWD, to))
         return renameSameEntry(existing, to);
     return refused(ERROR_ALREADY_EXISTS);
+}
+
+} // namespace
+
+TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
+{
+    return moveEntry(existing, newName, true);
+}
+
+TMoveResult MoveEntryAsPlanned(const std::string& existing, const std::string& newName)
+{
+    return moveEntry(existing, newName, false);
+}
+
+TMoveResult MoveExactEntry(const std::string& existing, const std::string& to)
+{
+    return moveExact(existing, to, true);
 }
 
 BOOL MoveFileA(const char* existing, const char* newName)

@@ -193,3 +193,18 @@ TEST(MoveFile, NullNamesAreRefused)
 }
 
 } // namespace
+
+TEST(MoveFile, AsPlannedNamesTheFileOnlyWhereItDiffersFromThePlan)
+{
+    TempFolder dir;
+    dir.AddFile("a", "a");
+    dir.AddFile("b", "b");
+    const TMoveResult moved = MoveEntryAsPlanned("a", "c. ");
+    EXPECT_TRUE(moved.Moved());
+    EXPECT_EQ(moved.NameOnDisk, "");
+    const TMoveResult taken = MoveEntryAsPlanned("c", "b");
+    EXPECT_EQ(taken.Error, ERROR_ALREADY_EXISTS);
+    EXPECT_EQ(taken.NameOnDisk, "c");
+    EXPECT_EQ(dir.Names(), (Names{"b", "c"}));
+    EXPECT_EQ(dir.Read("c"), "a");
+}
