@@ -7,11 +7,13 @@
 //   bench_moves group FOLDER N   creates the files, then the group run of the main window over
 //                                all of them (prefix "g", the stem kept, five digits from 1)
 //
-// bare and group print "ms=..." for the moves alone (the list's reading is not timed).
+// bare and group print "cpu_ms=... ms=..." for the moves alone (the list's reading is not
+// timed): the processor time of the process, then the wall time.
 
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -76,14 +78,27 @@ bool allRenamed(const Names& n)
     return true;
 }
 
+// The processor time of the whole process: what the work cost, whatever else ran beside it.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double cpuSpent = 0;
+
 double bareRun(const Names& n)
 {
+    const double cpuStart = cpuMs();
     const double start = bench::nowMs();
     for (std::size_t i = 0; i < n.before.size(); ++i)
         if (::renameat2(AT_FDCWD, n.before[i].c_str(), AT_FDCWD, n.after[i].c_str(),
                         RENAME_NOREPLACE) != 0)
             std::perror(n.before[i].c_str());
-    return bench::nowMs() - start;
+    const double ms = bench::nowMs() - start;
+    cpuSpent = cpuMs() - cpuStart;
+    return ms;
 }
 
 double groupRun()
@@ -98,9 +113,11 @@ double groupRun()
     form.cbLeading0->userClick();
     form.iSeqLen->SetText("5");
     form.ClickSelAll(form.Button2);
+    const double cpuStart = cpuMs();
     const double start = bench::nowMs();
     form.btnGroupRenameClick(form.btnGroupRename);
     const double ms = bench::nowMs() - start;
+    cpuSpent = cpuMs() - cpuStart;
     Form1 = nullptr;
     Application = nullptr;
     return ms;
@@ -137,6 +154,7 @@ int main(int argc, char** argv)
         return 2;
     if (!allRenamed(n))
         return 1;
-    std::printf("ms=%.3f\n", ms);
+    // The wall time last: bench/run.sh reads the last "ms=".
+    std::printf("cpu_ms=%.3f ms=%.3f\n", cpuSpent, ms);
     return 0;
 }

@@ -5,7 +5,9 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "forms/EntryMove.h"
@@ -246,19 +248,23 @@ struct TGroupShape {
     std::string newExt;
 };
 
-std::string groupName(const TGroupShape& shape, const std::string& entry, std::string_view number)
+// Builds the entry's new name into name, which is empty.
+void buildGroupName(const TGroupShape& shape, std::string_view entry, std::string_view number,
+                    std::string& name)
 {
-    const TNameSplit split = SplitGroupName(entry);
-    const std::string& ext = shape.changeExt ? shape.newExt : split.Ext;
-    std::string name;
+    const TNameParts split = SplitGroupNameParts(entry);
+    const std::string_view ext = shape.changeExt ? std::string_view(shape.newExt) : split.Ext;
+    if (!shape.changeName) {
+        name.reserve(split.Stem.size() + ext.size());
+        name.append(split.Stem).append(ext);
+        return;
+    }
     name.reserve(shape.prefix.size() + split.Stem.size() + shape.suffix.size() + number.size() +
                  shape.numberSuffix.size() + ext.size());
-    if (!shape.changeName)
-        return name.append(split.Stem).append(ext);
     name.append(shape.prefix);
     if (shape.keepName)
         name.append(split.Stem).append(shape.suffix);
-    return name.append(number).append(shape.numberSuffix).append(ext);
+    name.append(number).append(shape.numberSuffix).append(ext);
 }
 
 // The sequence number as "%d" writes it, or "%0<width>d" with leading zeros: the sign first,
@@ -335,34 +341,30 @@ void TForm1::btnGroupRenameClick(TObject*)
     };
 
     // The whole run is planned first, so that the journal holds it before the first move.
-    struct TGroupMove {
-        int index;
-        // The name as built, kept only where it differs from the name the plan says it takes
-        // on disk (a trailing run of dots and spaces): most names are held once, in the plan.
-        std::string builtName;
-    };
     const auto selected = std::size_t(FileListBox1->SelCount());
     TJournalRun journal;
     journal.ListFolderAhead(FileListBox1->Directory(), selected);
-    std::vector<TGroupMove> run;
+    // The entry each move is of, and the name as built where it differs from the name the plan
+    // says it takes on disk (a trailing run of dots and spaces): most names are held once, in
+    // the plan.
+    std::vector<int> entryOf;
+    std::unordered_map<std::size_t, std::string> builtNames;
     std::vector<TPlannedMove> plan;
-    run.reserve(selected);
+    entryOf.reserve(selected);
     plan.reserve(selected);
     for (int i = 0; i < FileListBox1->Count(); ++i) {
         if (!FileListBox1->Selected(i))
             continue;
-        const std::string_view number = numbers.Of(counter);
         // The entry's text is the file's exact name on disk, and the move starts from it.
-        std::string source = FileListBox1->Item(i);
-        std::string newName = groupName(shape, source, number);
-        const bool trims = !newName.empty() && (newName.back() == '.' || newName.back() == ' ');
-        if (trims) {
-            plan.push_back({std::move(source), NewEntryName(newName)});
-            run.push_back({i, std::move(newName)});
-        } else {
-            plan.push_back({std::move(source), std::move(newName)});
-            run.push_back({i, std::string()});
+        TPlannedMove& move = plan.emplace_back();
+        move.OldName = FileListBox1->ItemView(i);
+        buildGroupName(shape, move.OldName, numbers.Of(counter), move.NewName);
+        const std::string& built = move.NewName;
+        if (!built.empty() && (built.back() == '.' || built.back() == ' ')) {
+            std::string onDisk = NewEntryName(built);
+            builtNames.emplace(plan.size() - 1, std::exchange(move.NewName, std::move(onDisk)));
         }
+        entryOf.push_back(i);
         ++counter;
     }
 
@@ -377,22 +379,26 @@ void TForm1::btnGroupRenameClick(TObject*)
     std::unordered_set<std::string_view> given;
     std::deque<std::string> givenElsewhere;
     if (chains)
-        given.reserve(run.size());
-    for (std::size_t k = 0; k < run.size(); ++k) {
-        const int i = run[k].index;
+        given.reserve(plan.size());
+    // The entries of the files moved take their new names in one go once the run is over.
+    std::vector<std::pair<int, std::string_view>> renamed;
+    renamed.reserve(plan.size());
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        const int i = entryOf[k];
         const std::string& source = plan[k].OldName;
-        const std::string& newName = run[k].builtName.empty() ? plan[k].NewName : run[k].builtName;
-        const TEntryMove move = !given.empty() && given.count(source)
-                                    ? VanishedEntry(source)
-                                    : MoveListedFile(source, newName);
+        const auto built = builtNames.empty() ? builtNames.end() : builtNames.find(k);
+        const std::string& newName = built == builtNames.end() ? plan[k].NewName : built->second;
+        TEntryMove move = !given.empty() && given.count(source) ? VanishedEntry(source)
+                                                                : MoveListedFile(source, newName);
         journal.Moved(k, move.Error);
         if (move.Moved) {
             const bool asPlanned = move.NameOnDisk.empty() || move.NameOnDisk == plan[k].NewName;
             if (!asPlanned)
-                given.insert(givenElsewhere.emplace_back(move.NameOnDisk));
+                given.insert(givenElsewhere.emplace_back(std::move(move.NameOnDisk)));
             else if (chains)
                 given.insert(plan[k].NewName);
-            FileListBox1->SetItem(i, asPlanned ? plan[k].NewName : move.NameOnDisk);
+            renamed.emplace_back(i, asPlanned ? std::string_view(plan[k].NewName)
+                                              : std::string_view(givenElsewhere.back()));
         } else {
             // A refused move leaves the entry on the name the file has on disk, and selected,
             // so the user can correct the settings and run again; the numbers stay tied to
@@ -404,6 +410,7 @@ void TForm1::btnGroupRenameClick(TObject*)
             failures.Add(source, newName, withoutLineBreak(move.Reason) + move.Whereabouts);
         }
     }
+    FileListBox1->SetItems(renamed);
     journal.Close();
     if (!failures.Empty())
         ShowMessage(failures.Message());

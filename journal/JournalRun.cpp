@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "journal/Journal.h"
+#include "journal/Record.h"
+#include "journal/RunFile.h"
 #include "journal/Store.h"
 #include "platform/LastError.h"
 
@@ -62,9 +64,10 @@ constexpr std::size_t listingChunk = 256 * 1024;
 // of their size.
 class TFolderIndex {
 public:
-    explicit TFolderIndex(const std::vector<TPlannedMove>& moves) : moves_(moves)
+    // An index that is not wanted holds nothing and finds nothing.
+    TFolderIndex(const std::vector<TPlannedMove>& moves, bool wanted) : moves_(moves)
     {
-        if (moves.size() < minimum)
+        if (!wanted || moves.size() < minimum)
             return;
         size_ = 16;
         while (size_ < 2 * moves.size())
@@ -72,6 +75,7 @@ public:
         slots_.reset(new std::uint64_t[size_]());
         inodes_.reset(new std::uint64_t[moves.size()]);
         listed_.reset(new bool[moves.size()]());
+        firstMove_.reset(new std::uint32_t[moves.size()]);
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const std::string& name = moves[i].OldName;
             const std::uint64_t h = std::hash<std::string_view>{}(name);
@@ -80,10 +84,14 @@ public:
                 const std::uint64_t slot = slots_[at];
                 if (slot == 0) {
                     slots_[at] = std::uint64_t(tag) << 32 | std::uint32_t(i + 1);
+                    firstMove_[i] = std::uint32_t(i);
                     break;
                 }
-                if (std::uint32_t(slot >> 32) == tag && nameOf(slot) == name)
-                    break; // a name moved from twice: the first move stands for both
+                if (std::uint32_t(slot >> 32) == tag && nameOf(slot) == name) {
+                    // A name moved from twice: the first move stands for both.
+                    firstMove_[i] = std::uint32_t(slot) - 1;
+                    break;
+                }
             }
         }
     }
@@ -128,6 +136,15 @@ public:
         return ref != 0 && listed_[ref - 1] ? &inodes_[ref - 1] : nullptr;
     }
 
+    // Find for the old name of the plan's move i, without looking the name up again.
+    const std::uint64_t* FindOfMove(std::size_t i) const
+    {
+        if (size_ == 0)
+            return nullptr;
+        const std::uint32_t first = firstMove_[i];
+        return listed_[first] ? &inodes_[first] : nullptr;
+    }
+
 private:
     std::string_view nameOf(std::uint64_t slot) const
     {
@@ -154,6 +171,7 @@ private:
     std::unique_ptr<std::uint64_t[]> slots_;
     std::unique_ptr<std::uint64_t[]> inodes_;
     std::unique_ptr<bool[]> listed_;
+    std::unique_ptr<std::uint32_t[]> firstMove_; // the first move from the same name
 };
 
 // Whether a move starts from a name that an earlier move of the run gives or takes. In a
@@ -163,9 +181,9 @@ bool movesChain(const std::vector<TPlannedMove>& moves)
 {
     // Each slot holds a name's hash (high half) and where the name stands (low half: the move
     // times two, plus one for its new name, plus one), eight bytes a name, so ten thousand
-    // moves stay within the processor's cache.
+    // moves stay within the processor's cache; at most two thirds of the slots are taken.
     std::size_t size = 16;
-    while (size < 4 * moves.size())
+    while (size < 3 * moves.size())
         size *= 2;
     std::vector<std::uint64_t> slots(size, 0);
     auto nameAt = [&](std::uint32_t ref) -> const std::string& {
@@ -297,7 +315,6 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     Close();
     error_ = 0;
     told_ = moved_ = failed_ = 0;
-    chains_ = movesChain(moves);
     if (const int err = EnsureJournalFolder(journal.Folder()); err != 0) {
         error_ = ErrorCodeFromErrno(err);
         return false;
@@ -323,10 +340,27 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     const bool known = dirFd_ >= 0 && fstatfs(dirFd_, &fs) == 0 && fstat(dirFd_, &dirStat) == 0;
     const bool flush = !known || !vanishesWithPower(long(fs.f_type));
     // The listing tells no birth time: the inode numbers alone name the files.
-    TFolderIndex index(moves);
     const bool indexable = known && moves.size() >= TFolderIndex::minimum &&
                            listsTrueInodes(long(fs.f_type)) &&
                            std::uint64_t(dirStat.st_size) <= 64 * moves.size();
+    chains_ = movesChain(moves);
+
+    // While the folder is still being read ahead, everything but the files' identities goes
+    // down: the index of the plan's names and, in a run without chains, its move records.
+    TFolderIndex index(moves, indexable);
+    std::string plan;
+    std::size_t planSize = 128 + folder_.size();
+    for (const TPlannedMove& m : moves)
+        planSize += RecordHeaderSize + 1 + 4 + 3 * 8 + 4 + m.OldName.size() + 4 + m.NewName.size();
+    plan.reserve(planSize);
+    AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
+    std::vector<std::size_t> unsealed;
+    if (!chains_) {
+        unsealed.reserve(moves.size());
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            unsealed.push_back(AppendUnsealedMove(plan, i, moves[i].OldName, moves[i].NewName));
+    }
+
     // The listing read ahead serves when it is of this very folder and read to its end.
     const std::unique_ptr<TListing> ahead = std::move(ahead_);
     if (ahead)
@@ -337,24 +371,22 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
         for (const auto& [entries, size] : ahead->chunks)
             index.Take(entries.get(), size);
     const bool indexed = indexable && (aheadServes || index.Read(dirFd_));
-    auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
-        if (!indexed)
-            return IdentityAt(dirFd_, name);
-        const std::uint64_t* inode = index.Find(name);
+    const auto listed = [&](const std::uint64_t* inode) -> std::optional<TFileIdentity> {
         if (!inode)
             return std::nullopt;
         return TFileIdentity{std::uint64_t(dirStat.st_dev), *inode, 0};
     };
+    auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
+        return indexed ? listed(index.Find(name)) : IdentityAt(dirFd_, name);
+    };
 
-    std::string plan;
-    plan.reserve(64 + moves.size() * 96);
-    AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
     if (!chains_) {
         for (std::size_t i = 0; i < moves.size(); ++i) {
-            const std::optional<TFileIdentity> file = onDisk(moves[i].OldName);
+            const std::optional<TFileIdentity> file =
+                indexed ? listed(index.FindOfMove(i)) : IdentityAt(dirFd_, moves[i].OldName);
             if (!file)
                 unsure_[i] = moves[i].NewName;
-            AppendMove(plan, i, file.value_or(TFileIdentity{}), moves[i].OldName, moves[i].NewName);
+            SealMove(plan, unsealed[i], file.value_or(TFileIdentity{}));
         }
     } else {
         TPlanModel model(onDisk);

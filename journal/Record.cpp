@@ -6,7 +6,7 @@
 namespace {
 
 constexpr char mark[4] = {'Q', 'v', 'J', 'r'};
-constexpr std::size_t headerSize = 12;
+constexpr std::size_t headerSize = RecordHeaderSize;
 // No record comes near this; a damaged length beyond it is passed over without reading on.
 constexpr std::uint32_t maxPayload = 1u << 20;
 
@@ -159,6 +159,24 @@ void AppendFramed(std::string& out, std::string_view payload)
         header[8 + i] = char((crc >> (8 * i)) & 0xFF);
     }
     out.append(header, headerSize).append(payload);
+}
+
+std::size_t AppendOpenRecord(std::string& out, std::size_t payloadSize)
+{
+    const std::size_t start = out.size();
+    out.append(mark, 4);
+    putU32(out, std::uint32_t(payloadSize));
+    out.append(4, '\0');
+    return start;
+}
+
+void SealRecordAt(std::string& out, std::size_t start)
+{
+    const std::uint32_t length = getU32(out.data() + start + 4);
+    const std::uint32_t crc =
+        frameCrc(length, std::string_view(out).substr(start + headerSize, length));
+    for (int i = 0; i < 4; ++i)
+        out[start + 8 + i] = char((crc >> (8 * i)) & 0xFF);
 }
 
 bool TRecordReader::take(std::size_t n, std::string_view& out)

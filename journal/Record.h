@@ -36,9 +36,18 @@ private:
     std::size_t start_;
 };
 
-// Appends one framed record whose payload (its type byte first) is built already: the plan of
-// a large run is mostly such records, each appended in one piece.
+// Appends one framed record whose payload (its type byte first) is built already.
 void AppendFramed(std::string& out, std::string_view payload);
+
+// The mark, the length and the checksum in front of every payload.
+constexpr std::size_t RecordHeaderSize = 12;
+
+// For a record whose payload is finished later (a run's plan is written while the folder that
+// tells its files' identities is still being read): appends the header of a record of
+// payloadSize bytes, its checksum left open, and returns where the record starts. The caller
+// appends the payload; SealRecordAt then computes the checksum.
+std::size_t AppendOpenRecord(std::string& out, std::size_t payloadSize);
+void SealRecordAt(std::string& out, std::size_t start);
 
 // Reads one record's payload field by field; any read past the end makes it !Ok().
 class TRecordReader {

@@ -189,41 +189,57 @@ void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std:
 }
 
 void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
-                const std::string& oldName, const std::string& newName)
+                std::string_view oldName, std::string_view newName)
 {
-    // Names a folder can hold fit on the stack: the record is built there and appended once.
-    constexpr std::size_t fits = 255;
-    if (oldName.size() <= fits && newName.size() <= fits) {
-        char payload[1 + 4 + 3 * 8 + 2 * (4 + fits)];
-        char* p = payload;
-        const auto u32 = [&p](std::uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                *p++ = char((v >> (8 * i)) & 0xFF);
-        };
-        const auto u64 = [&p](std::uint64_t v) {
-            for (int i = 0; i < 8; ++i)
-                *p++ = char((v >> (8 * i)) & 0xFF);
-        };
-        *p++ = char(TRecordType::Move);
-        u32(std::uint32_t(index));
-        u64(identity.Device);
-        u64(identity.Inode);
-        u64(identity.BirthNs);
-        u32(std::uint32_t(oldName.size()));
-        p = std::copy(oldName.begin(), oldName.end(), p);
-        u32(std::uint32_t(newName.size()));
-        p = std::copy(newName.begin(), newName.end(), p);
-        AppendFramed(out, std::string_view(payload, std::size_t(p - payload)));
-        return;
-    }
-    TRecordWriter(out, TRecordType::Move)
-        .U32(std::uint32_t(index))
-        .U64(identity.Device)
-        .U64(identity.Inode)
-        .U64(identity.BirthNs)
-        .Bytes(oldName)
-        .Bytes(newName)
-        .Finish();
+    SealMove(out, AppendUnsealedMove(out, index, oldName, newName), identity);
+}
+
+namespace {
+
+// Where a move record's identity stands: after the header, the type and the index.
+constexpr std::size_t identityAt = RecordHeaderSize + 1 + 4;
+
+char* putU32At(char* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        *p++ = char((v >> (8 * i)) & 0xFF);
+    return p;
+}
+
+char* putU64At(char* p, std::uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        *p++ = char((v >> (8 * i)) & 0xFF);
+    return p;
+}
+
+} // namespace
+
+std::size_t AppendUnsealedMove(std::string& out, std::size_t index, std::string_view oldName,
+                               std::string_view newName)
+{
+    const std::size_t size = 1 + 4 + 3 * 8 + 4 + oldName.size() + 4 + newName.size();
+    const std::size_t start = AppendOpenRecord(out, size);
+    const std::size_t payloadAt = out.size();
+    // Built in place: the identity stays zero until the record is sealed.
+    out.resize(payloadAt + size);
+    char* p = out.data() + payloadAt;
+    *p++ = char(TRecordType::Move);
+    p = putU32At(p, std::uint32_t(index)) + 3 * 8;
+    p = putU32At(p, std::uint32_t(oldName.size()));
+    p = std::copy(oldName.begin(), oldName.end(), p);
+    p = putU32At(p, std::uint32_t(newName.size()));
+    std::copy(newName.begin(), newName.end(), p);
+    return start;
+}
+
+void SealMove(std::string& out, std::size_t start, const TFileIdentity& identity)
+{
+    char* p = out.data() + start + identityAt;
+    p = putU64At(p, identity.Device);
+    p = putU64At(p, identity.Inode);
+    putU64At(p, identity.BirthNs);
+    SealRecordAt(out, start);
 }
 
 void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,

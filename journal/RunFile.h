@@ -49,7 +49,12 @@ bool AppendAll(int fd, std::string_view data);
 void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,
                  const std::string& folder);
 void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
-                const std::string& oldName, const std::string& newName);
+                std::string_view oldName, std::string_view newName);
+// A move record appended before its file's identity is known, and where it starts; SealMove
+// gives it the identity and its checksum. Until then it is no record a reader takes.
+std::size_t AppendUnsealedMove(std::string& out, std::size_t index, std::string_view oldName,
+                               std::string_view newName);
+void SealMove(std::string& out, std::size_t start, const TFileIdentity& identity);
 void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,
                    const std::optional<TFileIdentity>& moved = std::nullopt);
 void AppendEnd(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,

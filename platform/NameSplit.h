@@ -3,6 +3,7 @@
 // inside a UTF-8 character, and no part is cut inside one.
 
 #include <string>
+#include <string_view>
 
 struct TNameSplit {
     std::string Stem;
@@ -18,3 +19,11 @@ TNameSplit SplitFileName(const std::string& path);
 // The split of the group rename, for a bare name: the extension keeps its dot, and stem and
 // extension (dot included) keep at most 255 bytes each.
 TNameSplit SplitGroupName(const std::string& name);
+
+// SplitGroupName without a copy: the parts are views of the name.
+struct TNameParts {
+    std::string_view Stem;
+    std::string_view Ext;
+    bool HasDot;
+};
+TNameParts SplitGroupNameParts(std::string_view name);

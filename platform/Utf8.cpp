@@ -95,6 +95,11 @@ std::size_t previousBoundary(std::string_view s, std::size_t pos)
 
 std::size_t prefixLength(std::string_view s, std::size_t start, std::size_t maxBytes)
 {
+    // Every byte is part of some character, so a rest that fits is whole.
+    if (start >= s.size())
+        return 0;
+    if (s.size() - start <= maxBytes)
+        return s.size() - start;
     std::size_t i = start;
     while (i < s.size()) {
         const std::size_t step = charLength(s, i);

@@ -92,7 +92,7 @@ enum class Aspect {
     Bounds,    // position and size
     Text,      // text or caption
     Items,     // the list of items as a whole
-    Item,      // one item's text (index)
+    Item,      // one item's text (index), or every item's (-1)
     Selection, // selected states of items, or an edit's selected text
     ItemIndex, // the current item
     State,     // checked state, active page, position and the like

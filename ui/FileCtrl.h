@@ -63,6 +63,9 @@ public:
     // Replaces entry i's text where it stands: no sorting, no event. With multiple selection the
     // entry ends up unselected; with single selection the current entry stays selected.
     void SetItem(int i, const std::string& text);
+    // SetItem for many entries at once, each index once and in rising order (a group run that
+    // renamed them), told to the peer as one change of every entry's text.
+    void SetItems(const std::vector<std::pair<int, std::string_view>>& texts);
 
     bool Selected(int i) const { return i >= 0 && i < Count() && sel_[std::size_t(i)]; }
     // With single selection, selecting makes the entry the current one, alone.

@@ -191,6 +191,25 @@ void TFileListBox::SetItem(int i, const std::string& text)
     changed(Aspect::Item, i);
 }
 
+void TFileListBox::SetItems(const std::vector<std::pair<int, std::string_view>>& texts)
+{
+    std::vector<std::pair<std::uint32_t, std::string_view>> names;
+    names.reserve(texts.size());
+    for (const auto& [i, text] : texts) {
+        if (i < 0 || i >= Count() || (!names.empty() && std::uint32_t(i) <= names.back().first))
+            continue;
+        names.emplace_back(std::uint32_t(i), text);
+        if (multiSelect_ && sel_[std::size_t(i)]) {
+            sel_[std::size_t(i)] = false;
+            --selCount_;
+        }
+    }
+    if (names.empty())
+        return;
+    items_.setMany(names);
+    changed(Aspect::Item, -1);
+}
+
 void TFileListBox::SetSelected(int i, bool selected)
 {
     if (i < 0 || i >= Count() || Selected(i) == selected)

@@ -481,6 +481,13 @@ TEST_F(FileListTest, ReplacedEntryKeepsItsPlace)
     EXPECT_EQ(selection(), (std::set<int>{0, 2}));
     EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_EQ(takeLog(), "");
+
+    // A group run's renames at once: out-of-range or repeated indexes are passed over.
+    list->SetItems({{0, "x0"}, {0, "again"}, {2, "x2"}, {7, "beyond"}});
+    EXPECT_EQ(list->Items(), (Names{"x0", "0-first", "x2"}));
+    EXPECT_EQ(selection(), (std::set<int>{}));
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(takeLog(), "");
 }
 
 TEST_F(FileListTest, VanishedFolderThrowsAndTheListKeepsItsEntries)

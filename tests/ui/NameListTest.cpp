@@ -62,6 +62,34 @@ TEST(NameList, LongNamesShrinkAndGrowInPlace)
     EXPECT_EQ(l.strings(), (Names{"short", std::string(1000, 'd')}));
 }
 
+// Many entries renamed at once, over entries replaced one by one before: the others keep
+// their names, whatever their length, across the groups the list walks.
+TEST(NameList, ManyReplacedAtOnceKeepTheRest)
+{
+    Names expected;
+    TNameList l;
+    for (int i = 0; i < 40; ++i) {
+        expected.push_back(i % 7 == 0 ? std::string(260 + i, 'L') : "f" + std::to_string(i));
+        l.push_back(expected.back());
+    }
+    l.set(3, "set-before");
+    expected[3] = "set-before";
+    std::vector<std::pair<std::uint32_t, std::string_view>> renamed;
+    const std::string longName(300, 'n');
+    for (std::uint32_t i : {0u, 3u, 15u, 16u, 17u, 39u}) {
+        renamed.emplace_back(i, i == 16 ? std::string_view(longName)
+                                        : std::string_view(l[i + 1 < 40 ? i + 1 : 0]));
+        expected[i] = std::string(renamed.back().second);
+    }
+    l.setMany(renamed);
+    EXPECT_EQ(l.strings(), expected);
+    l.push_back("after");
+    l.set(1, "");
+    expected.push_back("after");
+    expected[1] = "";
+    EXPECT_EQ(l.strings(), expected);
+}
+
 TEST(NameList, ManyReplacementsStayCorrectThroughPacking)
 {
     Names expected;

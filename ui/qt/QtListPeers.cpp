@@ -328,7 +328,9 @@ protected:
     }
     void showItem(int i) override
     {
-        if (i >= 0 && i < list_.Count())
+        if (i < 0)
+            model_->allRowsChanged();
+        else if (i < list_.Count())
             model_->rowChanged(i);
     }
     // The top row and the selection mode.

@@ -38,6 +38,13 @@ void RowModel::rowChanged(int r)
     emit dataChanged(i, i);
 }
 
+void RowModel::allRowsChanged()
+{
+    const int rows = rowCount(QModelIndex());
+    if (rows > 0)
+        emit dataChanged(index(0), index(rows - 1));
+}
+
 void RowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const
 {

@@ -22,6 +22,8 @@ public:
     void resetRows();
     // Row r has new text.
     void rowChanged(int r);
+    // Every row may have new text; the rows are the same.
+    void allRowsChanged();
 };
 
 class RowDelegate : public QStyledItemDelegate {
