@@ -99,6 +99,20 @@ public:
     // Runs this small ask for each file instead.
     static constexpr std::size_t minimum = 128;
 
+    // movesChain for the moves the index holds, by their old names: a move chains when it
+    // starts from a name an earlier move starts from, or one an earlier move gives.
+    bool Chains(const std::vector<TPlannedMove>& moves) const
+    {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (firstMove_[i] != i)
+                return true;
+            const std::uint32_t ref = find(moves[i].NewName);
+            if (ref != 0 && ref - 1 > i)
+                return true;
+        }
+        return false;
+    }
+
     bool Read(int dirFd)
     {
         const int fd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -312,6 +326,8 @@ TJournalRun::~TJournalRun()
 bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
                        const std::vector<TPlannedMove>& moves)
 {
+    // Whichever way Open ends, the listing read ahead is waited for.
+    const std::unique_ptr<TListing> ahead = std::move(ahead_);
     Close();
     error_ = 0;
     told_ = moved_ = failed_ = 0;
@@ -324,14 +340,20 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     timeNs_ = NowNs();
     id_ = NewRunId(timeNs_);
     path_ = journal.Folder() + "/" + id_ + ".run";
-    const std::string& path = path_;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) {
         error_ = ErrorCodeFromErrno(errno);
         return false;
     }
     // Held until the run ends: an undo waits for the run instead of reading half of it.
     flock(fd, LOCK_EX);
+    const auto fail = [&] {
+        error_ = ErrorCodeFromErrno(errno);
+        unlink(path_.c_str());
+        close(fd);
+        Close();
+        return false;
+    };
 
     // The identities tell the undo whether the file at a new name is still the one renamed.
     dirFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -343,68 +365,75 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     const bool indexable = known && moves.size() >= TFolderIndex::minimum &&
                            listsTrueInodes(long(fs.f_type)) &&
                            std::uint64_t(dirStat.st_size) <= 64 * moves.size();
-    chains_ = movesChain(moves);
-
-    // While the folder is still being read ahead, everything but the files' identities goes
-    // down: the index of the plan's names and, in a run without chains, its move records.
     TFolderIndex index(moves, indexable);
-    std::string plan;
-    std::size_t planSize = 128 + folder_.size();
-    for (const TPlannedMove& m : moves)
-        planSize += RecordHeaderSize + 1 + 4 + 3 * 8 + 4 + m.OldName.size() + 4 + m.NewName.size();
-    plan.reserve(planSize);
-    AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
-    std::vector<std::size_t> unsealed;
-    if (!chains_) {
-        unsealed.reserve(moves.size());
-        for (std::size_t i = 0; i < moves.size(); ++i)
-            unsealed.push_back(AppendUnsealedMove(plan, i, moves[i].OldName, moves[i].NewName));
-    }
+    chains_ = indexable ? index.Chains(moves) : movesChain(moves);
 
     // The listing read ahead serves when it is of this very folder and read to its end.
-    const std::unique_ptr<TListing> ahead = std::move(ahead_);
-    if (ahead)
-        ahead->Wait();
-    const bool aheadServes = ahead && ahead->complete && ahead->folder.st_dev == dirStat.st_dev &&
-                             ahead->folder.st_ino == dirStat.st_ino;
-    if (indexable && aheadServes)
-        for (const auto& [entries, size] : ahead->chunks)
-            index.Take(entries.get(), size);
-    const bool indexed = indexable && (aheadServes || index.Read(dirFd_));
+    bool indexed = false;
+    const auto takeListing = [&] {
+        if (ahead)
+            ahead->Wait();
+        const bool aheadServes = ahead && ahead->complete &&
+                                 ahead->folder.st_dev == dirStat.st_dev &&
+                                 ahead->folder.st_ino == dirStat.st_ino;
+        if (indexable && aheadServes)
+            for (const auto& [entries, size] : ahead->chunks)
+                index.Take(entries.get(), size);
+        indexed = indexable && (aheadServes || index.Read(dirFd_));
+    };
     const auto listed = [&](const std::uint64_t* inode) -> std::optional<TFileIdentity> {
         if (!inode)
             return std::nullopt;
         return TFileIdentity{std::uint64_t(dirStat.st_dev), *inode, 0};
     };
-    auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
-        return indexed ? listed(index.Find(name)) : IdentityAt(dirFd_, name);
-    };
 
-    if (!chains_) {
+    std::string plan;
+    AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
+    if (indexable && !chains_) {
+        // A large run: its moves' names go down while the folder is still being read ahead,
+        // the identities the listing tells follow.
+        std::size_t size = plan.size();
+        for (const TPlannedMove& m : moves)
+            size += RecordHeaderSize + 1 + 3 * 4 + m.OldName.size() + m.NewName.size();
+        plan.reserve(size);
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            AppendPlanned(plan, i, moves[i].OldName, moves[i].NewName);
+        if (!AppendAll(fd, plan))
+            return fail();
+        takeListing();
+        std::vector<std::uint64_t> inodes(moves.size(), 0);
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const std::optional<TFileIdentity> file =
                 indexed ? listed(index.FindOfMove(i)) : IdentityAt(dirFd_, moves[i].OldName);
-            if (!file)
+            // A file of another device is no file of this folder's listing.
+            if (file && file->Device == std::uint64_t(dirStat.st_dev))
+                inodes[i] = file->Inode;
+            else
                 unsure_[i] = moves[i].NewName;
-            SealMove(plan, unsealed[i], file.value_or(TFileIdentity{}));
         }
+        plan.clear();
+        plan.reserve((RecordHeaderSize + 17) * (moves.size() / IdentitiesPerRecord + 1) +
+                     8 * moves.size());
+        for (std::size_t first = 0; first < moves.size(); first += IdentitiesPerRecord)
+            AppendIdentities(plan, first, std::uint64_t(dirStat.st_dev), inodes.data() + first,
+                             std::min(IdentitiesPerRecord, moves.size() - first));
     } else {
+        takeListing();
+        auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
+            return indexed ? listed(index.Find(name)) : IdentityAt(dirFd_, name);
+        };
         TPlanModel model(onDisk);
         for (std::size_t i = 0; i < moves.size(); ++i) {
-            const auto [file, made] = model.Move(moves[i]);
+            const auto [file, made] =
+                chains_ ? model.Move(moves[i]) : std::pair(onDisk(moves[i].OldName), false);
             if (made || !file)
                 unsure_[i] = moves[i].NewName;
             AppendMove(plan, i, file.value_or(TFileIdentity{}), moves[i].OldName, moves[i].NewName);
         }
     }
 
-    if (!AppendAll(fd, plan) || (flush && fsync(fd) != 0)) {
-        error_ = ErrorCodeFromErrno(errno);
-        unlink(path.c_str());
-        close(fd);
-        Close();
-        return false;
-    }
+    if (!AppendAll(fd, plan) || (flush && fsync(fd) != 0))
+        return fail();
     fd_ = fd;
     return true;
 }

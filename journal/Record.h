@@ -19,6 +19,10 @@ enum class TRecordType : std::uint8_t {
     Outcome = 3, // what became of a move: index, error code (0: moved)
     End = 4,     // the run ended; repeats the begin record's fields, then the counts
     Undone = 5,  // the run was undone: time, moves back, moves refused
+    // A large run's plan: its moves' names go down while the folder's listing, which tells
+    // their files, is still being read; the identities follow in records of their own.
+    Planned = 6,    // one planned move whose file an identities record names: index, old, new
+    Identities = 7, // first index, count, device, then each move's inode number (0: no file)
 };
 
 // Appends one record to out field by field; Finish frames it.

@@ -60,6 +60,43 @@ void readMove(TRecordReader& r, TRunFile& run)
     m.NewName = std::move(newName);
 }
 
+void readPlanned(TRecordReader& r, TRunFile& run)
+{
+    const std::uint32_t index = r.U32();
+    std::string oldName = r.Bytes();
+    std::string newName = r.Bytes();
+    if (!r.Ok())
+        return;
+    TRunMove& m = run.Moves[index];
+    if (m.Present)
+        return;
+    m.Present = true;
+    m.OldName = std::move(oldName);
+    m.NewName = std::move(newName);
+}
+
+// Names the files of planned moves; a move whose file is known already keeps it.
+void readIdentities(TRecordReader& r, TRunFile& run)
+{
+    const std::uint32_t first = r.U32();
+    const std::uint32_t count = r.U32();
+    const std::uint64_t device = r.U64();
+    if (!r.Good())
+        return;
+    std::vector<std::uint64_t> inodes;
+    for (std::uint32_t i = 0; i < count && r.Good(); ++i)
+        inodes.push_back(r.U64());
+    if (!r.Ok())
+        return;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto m = run.Moves.find(first + i);
+        if (m == run.Moves.end() || !m->second.Present || m->second.Identity.Known() ||
+            inodes[i] == 0)
+            continue;
+        m->second.Identity = TFileIdentity{device, inodes[i], 0};
+    }
+}
+
 void readOutcome(TRecordReader& r, TRunFile& run)
 {
     const std::uint32_t index = r.U32();
@@ -110,9 +147,15 @@ TRunFile ParseRun(std::string_view data)
                     readBegin(r, run, type == TRecordType::End);
                 else if (type == TRecordType::Move)
                     readMove(r, run);
+                else if (type == TRecordType::Planned)
+                    readPlanned(r, run);
                 continue;
             }
-            if (type == TRecordType::Outcome) {
+            // A run's identities come before its outcomes, which say which file an unsure
+            // move moved.
+            if (type == TRecordType::Identities) {
+                readIdentities(r, run);
+            } else if (type == TRecordType::Outcome) {
                 readOutcome(r, run);
             } else if (type == TRecordType::Undone) {
                 r.U64();
@@ -188,12 +231,6 @@ void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std:
         .Finish();
 }
 
-void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
-                std::string_view oldName, std::string_view newName)
-{
-    SealMove(out, AppendUnsealedMove(out, index, oldName, newName), identity);
-}
-
 namespace {
 
 // Where a move record's identity stands: after the header, the type and the index.
@@ -213,9 +250,9 @@ char* putU64At(char* p, std::uint64_t v)
     return p;
 }
 
-} // namespace
-
-std::size_t AppendUnsealedMove(std::string& out, std::size_t index, std::string_view oldName,
+// A move record whose identity is left zero, appended with its checksum open; the record
+// starts at the place returned.
+std::size_t appendUnsealedMove(std::string& out, std::size_t index, std::string_view oldName,
                                std::string_view newName)
 {
     const std::size_t size = 1 + 4 + 3 * 8 + 4 + oldName.size() + 4 + newName.size();
@@ -233,12 +270,54 @@ std::size_t AppendUnsealedMove(std::string& out, std::size_t index, std::string_
     return start;
 }
 
-void SealMove(std::string& out, std::size_t start, const TFileIdentity& identity)
+void sealMove(std::string& out, std::size_t start, const TFileIdentity& identity)
 {
     char* p = out.data() + start + identityAt;
     p = putU64At(p, identity.Device);
     p = putU64At(p, identity.Inode);
     putU64At(p, identity.BirthNs);
+    SealRecordAt(out, start);
+}
+
+} // namespace
+
+void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
+                std::string_view oldName, std::string_view newName)
+{
+    sealMove(out, appendUnsealedMove(out, index, oldName, newName), identity);
+}
+
+void AppendPlanned(std::string& out, std::size_t index, std::string_view oldName,
+                   std::string_view newName)
+{
+    const std::size_t size = 1 + 4 + 4 + oldName.size() + 4 + newName.size();
+    const std::size_t start = AppendOpenRecord(out, size);
+    const std::size_t payloadAt = out.size();
+    out.resize(payloadAt + size);
+    char* p = out.data() + payloadAt;
+    *p++ = char(TRecordType::Planned);
+    p = putU32At(p, std::uint32_t(index));
+    p = putU32At(p, std::uint32_t(oldName.size()));
+    p = std::copy(oldName.begin(), oldName.end(), p);
+    p = putU32At(p, std::uint32_t(newName.size()));
+    std::copy(newName.begin(), newName.end(), p);
+    SealRecordAt(out, start);
+}
+
+void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,
+                      const std::uint64_t* inodes, std::size_t count)
+{
+    const std::size_t size = 1 + 4 + 4 + 8 + 8 * count;
+    const std::size_t start = AppendOpenRecord(out, size);
+    const std::size_t payloadAt = out.size();
+    out.resize(payloadAt + size);
+    char* p = out.data() + payloadAt;
+    *p++ = char(TRecordType::Identities);
+    p = putU32At(p, std::uint32_t(first));
+    p = putU32At(p, std::uint32_t(count));
+    p = putU64At(p, device);
+    for (std::size_t i = 0; i < count; ++i)
+        p = putU64At(p, inodes[i]);
     SealRecordAt(out, start);
 }
 

@@ -50,11 +50,15 @@ void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std:
                  const std::string& folder);
 void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
                 std::string_view oldName, std::string_view newName);
-// A move record appended before its file's identity is known, and where it starts; SealMove
-// gives it the identity and its checksum. Until then it is no record a reader takes.
-std::size_t AppendUnsealedMove(std::string& out, std::size_t index, std::string_view oldName,
-                               std::string_view newName);
-void SealMove(std::string& out, std::size_t start, const TFileIdentity& identity);
+// A move whose file is named later, by AppendIdentities.
+void AppendPlanned(std::string& out, std::size_t index, std::string_view oldName,
+                   std::string_view newName);
+// The files of count planned moves from first on, all in the folder's device: an inode number
+// for each, 0 where the folder holds no file of the move's old name.
+void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,
+                      const std::uint64_t* inodes, std::size_t count);
+// Moves a record of identities names at most.
+constexpr std::size_t IdentitiesPerRecord = 1024;
 void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,
                    const std::optional<TFileIdentity>& moved = std::nullopt);
 void AppendEnd(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,

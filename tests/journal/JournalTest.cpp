@@ -326,6 +326,44 @@ TEST_P(DamagedRun, IsSkippedAndTheRunsAroundItStillUndo)
 
 INSTANTIATE_TEST_SUITE_P(Journal, DamagedRun, ::testing::ValuesIn(damageCases));
 
+// A large run names its files in records of their own, after its moves' names. One of them
+// damaged leaves the moves it named where they are, since the undo cannot tell their files;
+// the rest of the run goes back.
+TEST_F(JournalTest, ALargeRunsDamagedIdentitiesKeepOnlyTheirMovesFromTheUndo)
+{
+    const std::size_t n = IdentitiesPerRecord + 200;
+    std::vector<TPlannedMove> moves;
+    for (std::size_t i = 0; i < n; ++i) {
+        addFile("a" + std::to_string(i), std::to_string(i));
+        moves.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
+    }
+    runMoves(moves);
+    const std::string path = runPath(journal.History()[0].Id);
+    std::string file = readBytes(path);
+    std::size_t identities = 0;
+    const TScan scan = ScanRecords(file);
+    for (const TFramedRecord& r : scan.Records) {
+        if (TRecordType(r.Payload[0]) != TRecordType::Identities)
+            continue;
+        if (identities++ == 0)
+            file[r.Offset + RecordHeaderSize + 20] ^= 1; // an inode number of the first record
+    }
+    ASSERT_EQ(identities, 2u);
+    writeBytes(path, file);
+
+    ::testing::internal::CaptureStderr();
+    const TUndoReport report = journal.UndoLast(folder());
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("damaged record"), std::string::npos) << warnings;
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    EXPECT_EQ(report.MovedBack(), n - IdentitiesPerRecord);
+    EXPECT_EQ(report.Refused(), 0u);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string expected = (i < IdentitiesPerRecord ? "b" : "a") + std::to_string(i);
+        ASSERT_EQ(dir.Read("f/" + expected), std::to_string(i)) << expected;
+    }
+}
+
 // However a run's file is cut or scrambled, reading it never fails.
 TEST_F(JournalTest, EveryCutAndEveryFlippedByteReadsWithoutFault)
 {
