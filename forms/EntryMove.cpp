@@ -18,7 +18,7 @@ TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
         return TEntryMove{false, ERROR_INVALID_NAME, source, hidesTheFile, ""};
     TMoveResult result = MoveEntryAsPlanned(source, newName);
     if (result.Moved())
-        return TEntryMove{true, 0, std::move(result.NameOnDisk), "", ""};
+        return TEntryMove{true, 0, std::move(result.NameOnDisk), {}, {}};
     std::string whereabouts;
     if (result.LeftAtTemporary)
         whereabouts = " (the file is now named " + result.NameOnDisk + ")";

@@ -341,9 +341,18 @@ void TForm1::btnGroupRenameClick(TObject*)
     };
 
     // The whole run is planned first, so that the journal holds it before the first move.
+    // The entries' texts stay as they are until the journal has the plan: the folder's listing
+    // is read against them on a thread of its own meanwhile.
     const auto selected = std::size_t(FileListBox1->SelCount());
     TJournalRun journal;
-    journal.ListFolderAhead(FileListBox1->Directory(), selected);
+    journal.ListFolderAhead(FileListBox1->Directory(), selected, [&] {
+        std::vector<std::string_view> sources;
+        sources.reserve(selected);
+        for (int i = 0; i < FileListBox1->Count(); ++i)
+            if (FileListBox1->Selected(i))
+                sources.push_back(FileListBox1->ItemView(i));
+        return sources;
+    });
     // The entry each move is of, and the name as built where it differs from the name the plan
     // says it takes on disk (a trailing run of dots and spaces): most names are held once, in
     // the plan.

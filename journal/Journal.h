@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -132,9 +133,12 @@ public:
     TJournalRun& operator=(const TJournalRun&) = delete;
 
     // Starts reading the folder's listing on a thread of its own while a large run is still
-    // being planned: the identities Open records come from it, and the kernel's part of the
-    // reading runs beside the planning. Open waits for it. Smaller runs are not worth a thread.
-    void ListFolderAhead(const std::string& folder, std::size_t moves);
+    // being planned: the identities Open records come from it, and the reading runs beside
+    // the planning. names gives the old names of the moves Open will be given, in their order,
+    // once the thread is under way; they stay where they are until Open, which waits for the
+    // listing. Smaller runs (fewer moves) are not worth a thread.
+    void ListFolderAhead(const std::string& folder, std::size_t moves,
+                         const std::function<std::vector<std::string_view>()>& names);
     bool Open(const TJournal& journal, const std::string& folder,
               const std::vector<TPlannedMove>& moves);
     // What became of planned move index: 0 when it took place, else the reason.

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -55,7 +56,8 @@ bool listsTrueInodes(long fsType)
     }
 }
 
-constexpr std::size_t listingChunk = 256 * 1024;
+// Read a piece at a time into one buffer, which stays in the processor's cache.
+constexpr std::size_t listingChunk = 64 * 1024;
 
 // The inode number of each name the run moves from, read in one pass over the folder: for a
 // run that moves much of a folder, far cheaper than asking for each file on its own. The
@@ -64,20 +66,21 @@ constexpr std::size_t listingChunk = 256 * 1024;
 // of their size.
 class TFolderIndex {
 public:
-    // An index that is not wanted holds nothing and finds nothing.
-    TFolderIndex(const std::vector<TPlannedMove>& moves, bool wanted) : moves_(moves)
+    // The old names of the plan's moves, in order; they stay where they are while the index
+    // lives. Fewer than minimum make an index that holds nothing and finds nothing.
+    explicit TFolderIndex(std::vector<std::string_view> names) : names_(std::move(names))
     {
-        if (!wanted || moves.size() < minimum)
+        if (names_.size() < minimum)
             return;
         size_ = 16;
-        while (size_ < 2 * moves.size())
+        while (size_ < 2 * names_.size())
             size_ *= 2;
         slots_.reset(new std::uint64_t[size_]());
-        inodes_.reset(new std::uint64_t[moves.size()]);
-        listed_.reset(new bool[moves.size()]());
-        firstMove_.reset(new std::uint32_t[moves.size()]);
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            const std::string& name = moves[i].OldName;
+        inodes_.reset(new std::uint64_t[names_.size()]);
+        listed_.reset(new bool[names_.size()]());
+        firstMove_.reset(new std::uint32_t[names_.size()]);
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            const std::string_view name = names_[i];
             const std::uint64_t h = std::hash<std::string_view>{}(name);
             const auto tag = std::uint32_t(h >> 32);
             for (std::size_t at = h & (size_ - 1);; at = (at + 1) & (size_ - 1)) {
@@ -94,6 +97,17 @@ public:
                 }
             }
         }
+    }
+
+    // Whether the index was made for exactly these moves' old names.
+    bool IsOf(const std::vector<TPlannedMove>& moves) const
+    {
+        if (moves.size() != names_.size())
+            return false;
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            if (moves[i].OldName != names_[i])
+                return false;
+        return true;
     }
 
     // Runs this small ask for each file instead.
@@ -113,18 +127,14 @@ public:
         return false;
     }
 
-    bool Read(int dirFd)
+    // Reads the whole folder of fd from its start; false when it could not be read to its end.
+    bool Read(int fd)
     {
-        const int fd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
         const std::unique_ptr<char[]> buffer(new char[listingChunk]);
         for (;;) {
             const ssize_t n = getdents64(fd, buffer.get(), listingChunk);
-            if (n <= 0) {
-                close(fd);
+            if (n <= 0)
                 return n == 0;
-            }
             Take(buffer.get(), std::size_t(n));
         }
     }
@@ -160,10 +170,7 @@ public:
     }
 
 private:
-    std::string_view nameOf(std::uint64_t slot) const
-    {
-        return moves_[std::uint32_t(slot) - 1].OldName;
-    }
+    std::string_view nameOf(std::uint64_t slot) const { return names_[std::uint32_t(slot) - 1]; }
 
     std::uint32_t find(std::string_view name) const
     {
@@ -180,13 +187,22 @@ private:
         }
     }
 
-    const std::vector<TPlannedMove>& moves_;
+    std::vector<std::string_view> names_;
     std::size_t size_ = 0;
     std::unique_ptr<std::uint64_t[]> slots_;
     std::unique_ptr<std::uint64_t[]> inodes_;
     std::unique_ptr<bool[]> listed_;
     std::unique_ptr<std::uint32_t[]> firstMove_; // the first move from the same name
 };
+
+std::vector<std::string_view> oldNames(const std::vector<TPlannedMove>& moves)
+{
+    std::vector<std::string_view> names;
+    names.reserve(moves.size());
+    for (const TPlannedMove& m : moves)
+        names.emplace_back(m.OldName);
+    return names;
+}
 
 // Whether a move starts from a name that an earlier move of the run gives or takes. In a
 // group run no move does: each starts from a listed entry, and a move onto a name not yet
@@ -261,10 +277,11 @@ private:
 
 std::function<void(std::size_t)> TJournalRun::AfterMove;
 
-// A folder's listing read on a thread of its own, kept as getdents64 gave it.
+// A folder's listing read on a thread of its own into the index of the plan's old names,
+// which is made meanwhile.
 struct TJournalRun::TListing {
     std::thread reader;
-    std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> chunks;
+    std::unique_ptr<TFolderIndex> index;
     struct stat folder {};
     bool complete = false;
 
@@ -276,43 +293,46 @@ struct TJournalRun::TListing {
             reader.join();
     }
 
-    void Read(const std::string& path)
+    void Read(const std::string& path, std::future<void> indexed)
     {
         const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return;
         if (fstat(fd, &folder) == 0) {
-            for (;;) {
-                auto& chunk = chunks.emplace_back(new char[listingChunk], 0);
-                const ssize_t n = getdents64(fd, chunk.first.get(), listingChunk);
-                if (n <= 0) {
-                    complete = n == 0;
-                    break;
-                }
-                chunk.second = std::size_t(n);
-            }
+            const std::unique_ptr<char[]> buffer(new char[listingChunk]);
+            ssize_t n = getdents64(fd, buffer.get(), listingChunk);
+            indexed.get(); // throws when no index came
+            for (; n > 0; n = getdents64(fd, buffer.get(), listingChunk))
+                index->Take(buffer.get(), std::size_t(n));
+            complete = n == 0;
         }
         close(fd);
     }
 };
 
-void TJournalRun::ListFolderAhead(const std::string& folder, std::size_t moves)
+void TJournalRun::ListFolderAhead(const std::string& folder, std::size_t moves,
+                                  const std::function<std::vector<std::string_view>()>& names)
 {
     ahead_.reset();
     if (moves < TFolderIndex::minimum)
         return;
     auto listing = std::make_unique<TListing>();
+    std::promise<void> indexed;
     try {
-        listing->reader = std::thread([l = listing.get(), path = CanonicalFolder(folder)] {
+        listing->reader = std::thread([l = listing.get(), path = CanonicalFolder(folder),
+                                       ready = indexed.get_future()]() mutable {
             try {
-                l->Read(path);
-            } catch (const std::bad_alloc&) {
-                l->complete = false;
+                l->Read(path, std::move(ready));
+            } catch (const std::exception&) {
+                l->complete = false; // no memory, or no index
             }
         });
     } catch (const std::system_error&) {
         return; // Open reads the folder itself
     }
+    // The thread's first piece of the listing is read while the index is made.
+    listing->index = std::make_unique<TFolderIndex>(names());
+    indexed.set_value();
     ahead_ = std::move(listing);
 }
 
@@ -365,21 +385,38 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     const bool indexable = known && moves.size() >= TFolderIndex::minimum &&
                            listsTrueInodes(long(fs.f_type)) &&
                            std::uint64_t(dirStat.st_size) <= 64 * moves.size();
-    TFolderIndex index(moves, indexable);
-    chains_ = indexable ? index.Chains(moves) : movesChain(moves);
+    // The index made ahead serves when it is of these very moves' old names; its listing
+    // serves when it is of this very folder and read to its end.
+    std::unique_ptr<TFolderIndex> own;
+    TFolderIndex* index = nullptr;
+    if (indexable && ahead && ahead->index && ahead->index->IsOf(moves)) {
+        index = ahead->index.get();
+    } else if (indexable) {
+        own = std::make_unique<TFolderIndex>(oldNames(moves));
+        index = own.get();
+    }
+    chains_ = index ? index->Chains(moves) : movesChain(moves);
 
-    // The listing read ahead serves when it is of this very folder and read to its end.
     bool indexed = false;
     const auto takeListing = [&] {
+        if (!index)
+            return;
         if (ahead)
             ahead->Wait();
-        const bool aheadServes = ahead && ahead->complete &&
-                                 ahead->folder.st_dev == dirStat.st_dev &&
-                                 ahead->folder.st_ino == dirStat.st_ino;
-        if (indexable && aheadServes)
-            for (const auto& [entries, size] : ahead->chunks)
-                index.Take(entries.get(), size);
-        indexed = indexable && (aheadServes || index.Read(dirFd_));
+        if (index != own.get() && ahead->complete && ahead->folder.st_dev == dirStat.st_dev &&
+            ahead->folder.st_ino == dirStat.st_ino) {
+            indexed = true;
+            return;
+        }
+        // Read here, into an index of its own: the one made ahead may hold another folder's.
+        if (index != own.get()) {
+            own = std::make_unique<TFolderIndex>(oldNames(moves));
+            index = own.get();
+        }
+        const int listFd = openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        indexed = listFd >= 0 && index->Read(listFd);
+        if (listFd >= 0)
+            close(listFd);
     };
     const auto listed = [&](const std::uint64_t* inode) -> std::optional<TFileIdentity> {
         if (!inode)
@@ -389,7 +426,7 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
 
     std::string plan;
     AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
-    if (indexable && !chains_) {
+    if (index && !chains_) {
         // A large run: its moves' names go down while the folder is still being read ahead,
         // the identities the listing tells follow.
         std::size_t size = plan.size();
@@ -404,7 +441,7 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
         std::vector<std::uint64_t> inodes(moves.size(), 0);
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const std::optional<TFileIdentity> file =
-                indexed ? listed(index.FindOfMove(i)) : IdentityAt(dirFd_, moves[i].OldName);
+                indexed ? listed(index->FindOfMove(i)) : IdentityAt(dirFd_, moves[i].OldName);
             // A file of another device is no file of this folder's listing.
             if (file && file->Device == std::uint64_t(dirStat.st_dev))
                 inodes[i] = file->Inode;
@@ -420,7 +457,7 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     } else {
         takeListing();
         auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
-            return indexed ? listed(index.Find(name)) : IdentityAt(dirFd_, name);
+            return indexed ? listed(index->Find(name)) : IdentityAt(dirFd_, name);
         };
         TPlanModel model(onDisk);
         for (std::size_t i = 0; i < moves.size(); ++i) {

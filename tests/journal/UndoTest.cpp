@@ -241,7 +241,12 @@ TEST_F(JournalTest, ALargeRunKnowsEveryFileAlsoWhenTheFolderWasListedAhead)
         }
         TJournalRun run;
         if (*listed)
-            run.ListFolderAhead(dir / listed, moves.size());
+            run.ListFolderAhead(dir / listed, moves.size(), [&] {
+                std::vector<std::string_view> names;
+                for (const TPlannedMove& m : moves)
+                    names.emplace_back(m.OldName);
+                return names;
+            });
         ASSERT_TRUE(run.Open(journal, folder(), moves)) << "error " << run.Error();
         makeMoves(run, moves);
         run.Close();
