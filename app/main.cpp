@@ -27,11 +27,15 @@ int main(int argc, char** argv)
     // The fonts' configuration is read while Qt connects to the display.
     qlook::prepareFonts();
     QApplication qtApp(argc, argv);
+    // The pictures of the splash and the main window are decoded while the window face is
+    // resolved.
+    const qlook::PreparedPictures pictures = qlook::preparePictures(
+        {":/images/quorvix.png", ":/images/splash.png", ":/images/switch.png",
+         ":/images/single.png", ":/images/group.png", ":/images/about.png",
+         ":/images/drive-fixed.png", ":/images/folder-open.png"});
     QApplication::setApplicationName("quorvix");
     QApplication::setApplicationVersion(QUORVIX_VERSION);
     QApplication::setDesktopFileName("quorvix");
-    // Every window and box of the program shows its icon, not only the main window.
-    QApplication::setWindowIcon(qlook::picture(":/images/quorvix.png"));
     // The layout is drawn for this style's measures, whatever the desktop's; a style the user
     // names on the command line or in QT_STYLE_OVERRIDE wins.
     if (!request.styleGiven && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
@@ -40,6 +44,8 @@ int main(int argc, char** argv)
     Application = &app;
     QtHost host;
     app.SetHost(&host);
+    // Every window and box of the program shows its icon, not only the main window.
+    QApplication::setWindowIcon(qlook::picture(":/images/quorvix.png"));
     try {
         CreateWindows(app);
         app.Run();

@@ -1,6 +1,9 @@
 #include "ui/qt/QtLook.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -29,6 +33,113 @@ struct FontConfigReading {
     }
 };
 FontConfigReading fontConfigReading;
+
+// A picture's path as the resources name it, ":/images/x.png".
+QString resourcePath(const std::string& resource)
+{
+    QString path = QString::fromStdString(resource);
+    if (!path.startsWith(':'))
+        path = (path.startsWith('/') ? ":" : ":/") + path;
+    return path;
+}
+
+// A picture and its twice-as-large drawing, decoded; the large one is null when there is none.
+struct DecodedPicture {
+    QImage normal;
+    QImage large;
+};
+
+DecodedPicture decode(const QString& path)
+{
+    DecodedPicture d;
+    d.normal = QImage(path);
+    const int dot = int(path.lastIndexOf('.'));
+    const QString twice = dot > 0 ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
+    if (QFile::exists(twice))
+        d.large = QImage(twice);
+    return d;
+}
+
+// The pictures the first windows show, decoded by preparePictures on a thread of its own while
+// Qt starts. Each is decoded once, by the thread or, when the window needs it before the thread
+// came to it, by the window's own thread. Joined before Qt ends, by the guard preparePictures
+// gives.
+class PictureReading {
+public:
+    void start(const std::vector<std::string>& resources)
+    {
+        if (thread_.joinable())
+            return;
+        for (const std::string& r : resources)
+            entries_.push_back({resourcePath(r), State::Waiting, {}});
+        thread_ = std::thread([this] { readAll(); });
+    }
+
+    // The picture of the path if it is one of the prepared, taken from the thread's work; none
+    // otherwise.
+    std::optional<DecodedPicture> take(const QString& path)
+    {
+        std::unique_lock lock(mutex_);
+        for (Entry& e : entries_) {
+            if (e.path != path)
+                continue;
+            if (e.state == State::Waiting) {
+                e.state = State::Taken;
+                lock.unlock();
+                return decode(path);
+            }
+            done_.wait(lock, [&e] { return e.state != State::Reading; });
+            if (e.state != State::Read)
+                return std::nullopt;
+            e.state = State::Taken;
+            return std::move(e.picture);
+        }
+        return std::nullopt;
+    }
+
+    void wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    enum class State { Waiting, Reading, Read, Taken };
+    struct Entry {
+        QString path;
+        State state;
+        DecodedPicture picture;
+    };
+
+    void readAll()
+    {
+        for (std::size_t i = 0;; ++i) {
+            QString path;
+            {
+                std::lock_guard lock(mutex_);
+                if (i >= entries_.size())
+                    return;
+                if (entries_[i].state != State::Waiting)
+                    continue;
+                entries_[i].state = State::Reading;
+                path = entries_[i].path;
+            }
+            DecodedPicture d = decode(path);
+            {
+                std::lock_guard lock(mutex_);
+                entries_[i].picture = std::move(d);
+                entries_[i].state = State::Read;
+            }
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<Entry> entries_; // fixed once the thread runs
+    std::thread thread_;
+};
+PictureReading pictureReading;
 
 QFont::StyleHint styleHintFor(const QString& name)
 {
@@ -136,9 +247,7 @@ QIcon picture(const std::string& resource)
 {
     if (resource.empty())
         return {};
-    QString path = QString::fromStdString(resource);
-    if (!path.startsWith(':'))
-        path = (path.startsWith('/') ? ":" : ":/") + path;
+    const QString path = resourcePath(resource);
     // The toolbars, the menus and the windows show the same few pictures: each is decoded once
     // and shared from then on.
     static QHash<QString, QIcon> decoded;
@@ -146,17 +255,29 @@ QIcon picture(const std::string& resource)
         return *known;
     // Both as plain pictures of their pixel sizes: the icon then draws the smallest one that
     // is large enough for the screen's scale and narrows it, so 150 % comes from the large one.
+    std::optional<DecodedPicture> d = pictureReading.take(path);
+    if (!d)
+        d = decode(path);
     QIcon icon;
-    icon.addPixmap(QPixmap(path));
-    const int dot = int(path.lastIndexOf('.'));
-    const QString twice = dot > 0 ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
-    if (QFile::exists(twice)) {
-        QPixmap large(twice);
+    icon.addPixmap(QPixmap::fromImage(d->normal));
+    if (!d->large.isNull()) {
+        QPixmap large = QPixmap::fromImage(d->large);
         large.setDevicePixelRatio(1.0); // its name would make it a 2x picture only
         icon.addPixmap(large);
     }
     decoded.insert(path, icon);
     return icon;
+}
+
+PreparedPictures preparePictures(const std::vector<std::string>& resources)
+{
+    pictureReading.start(resources);
+    return {};
+}
+
+PreparedPictures::~PreparedPictures()
+{
+    pictureReading.wait();
 }
 
 void prepareFonts()

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <string>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -25,6 +26,19 @@ void useFixedPalette();
 // drawing ("x@2x.png") beside it when there is one, so it is sharp on screens scaled to 150 %
 // and 200 %. An empty path gives no picture.
 QIcon picture(const std::string& resource);
+
+// Starts decoding the pictures the first windows show, in this order, on a thread of its own
+// (Qt started: its image readers are looked up through the application's library paths).
+// picture() takes them from there, or decodes one itself that the thread has not come to yet.
+// The guard waits for the thread when it goes: it is to go before the application object.
+class PreparedPictures {
+public:
+    PreparedPictures() = default;
+    PreparedPictures(const PreparedPictures&) = delete;
+    PreparedPictures& operator=(const PreparedPictures&) = delete;
+    ~PreparedPictures();
+};
+[[nodiscard]] PreparedPictures preparePictures(const std::vector<std::string>& resources);
 
 // Starts reading the system's font configuration on a thread of its own, to be called before
 // Qt connects to the display: its files are parsed while the display and the style start, and
