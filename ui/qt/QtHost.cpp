@@ -1,6 +1,7 @@
 #include "ui/qt/QtHost.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QSessionManager>
 #include <QWidget>
 
@@ -13,6 +14,11 @@
 
 QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 {
+    // The first window to show starts the accessibility bridge, which waits for the session
+    // bus's connection: the connection is made meanwhile, beside the windows being made.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb" || platform == "wayland")
+        sessionBus_ = std::thread([] { QDBusConnection::sessionBus(); });
     // Windows are hidden, never closed by Qt: the application ends when it is terminated.
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows read the same under any desktop theme, dark ones included.
@@ -23,6 +29,8 @@ QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 
 QtHost::~QtHost()
 {
+    if (sessionBus_.joinable())
+        sessionBus_.join();
     // Newest first, as the application destroys its forms.
     while (!forms_.empty())
         forms_.pop_back();

@@ -14,6 +14,7 @@
 // peer from its component.
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <QPointer>
@@ -47,6 +48,7 @@ public:
     static QWidget* WidgetOf(const TControl& control);
 
 private:
+    std::thread sessionBus_; // connects to the desktop's session bus while the windows are made
     std::unique_ptr<QtHeldKeys> heldKeys_;
     std::vector<std::unique_ptr<QtFormPeer>> forms_;
     bool looping_ = false;
