@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -173,12 +174,38 @@ bool sampleFits(const QFont& font)
     return true;
 }
 
+// The first of the families this system has, by their own names (an alias the font
+// configuration gives one of them for another does not count); empty when it has none. A font
+// asked for by that one name is found at once: a name that is missing, or names after it, have
+// the font database look for fallbacks of each face, a sort of every font of the system.
+QString firstInstalled(const QStringList& wanted)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return {};
+}
+
 QFont standInFace()
 {
+    static const QString family = [] {
+        const QString f = firstInstalled({"Liberation Sans", "Arial"});
+        return f.isEmpty() ? QApplication::font().family() : f;
+    }();
     QFont font;
-    font.setFamilies({"Liberation Sans", "Arial", QApplication::font().family()});
+    font.setFamily(family);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+// The face that stands in for the layout's serif face, resolved once; empty when the system
+// has none of them.
+const QString& serifFace()
+{
+    static const QString family =
+        firstInstalled({"Times New Roman", "Liberation Serif", "DejaVu Serif"});
+    return family;
 }
 
 // The stand-in face is wider than the window face, so it is narrowed (stretched below 100 %)
@@ -298,7 +325,9 @@ QFont toQFont(const TFont& f)
         font = standInFace();
         font.setStretch(standInStretch());
     } else if (name.compare("Times New Roman", Qt::CaseInsensitive) == 0)
-        font.setFamilies({name, "Liberation Serif", "DejaVu Serif"});
+        font.setFamilies(serifFace().isEmpty()
+                             ? QStringList{name, "Liberation Serif", "DejaVu Serif"}
+                             : QStringList{serifFace()});
     else
         font.setFamily(name);
     if (!standIn) {
