@@ -14,17 +14,18 @@
 
 QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 {
-    // The first window to show starts the accessibility bridge, which waits for the session
-    // bus's connection: the connection is made meanwhile, beside the windows being made.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == "xcb" || platform == "wayland")
-        sessionBus_ = std::thread([] { QDBusConnection::sessionBus(); });
     // Windows are hidden, never closed by Qt: the application ends when it is terminated.
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows read the same under any desktop theme, dark ones included.
     qlook::useFixedPalette();
     qlook::useWindowFace();
     qpictures::withoutIconTheme();
+    // The first window to show starts the accessibility bridge, which waits for the session
+    // bus's connection: the connection is made meanwhile, beside the windows being made (once
+    // the window face is resolved, which the first window waits for sooner).
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb" || platform == "wayland")
+        sessionBus_ = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 QtHost::~QtHost()
