@@ -12,6 +12,11 @@ const std::string hidesTheFile = "A name that starts with \".\" hides the file.\
 
 } // namespace
 
+bool ListedMoveFits(const std::string& source, const std::string& newName)
+{
+    return (newName.empty() || newName.front() != '.') && MoveNamesFit(source, newName);
+}
+
 TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
 {
     if (!newName.empty() && newName.front() == '.')

@@ -23,5 +23,9 @@ struct TEntryMove {
 // source is the entry's text, which is the file's exact name in the current folder.
 TEntryMove MoveListedFile(const std::string& source, const std::string& newName);
 
+// Whether MoveListedFile takes the names as they are, with nothing to tell: such a move is
+// first tried with the kernel's one move alone (TryMoveAsPlanned).
+bool ListedMoveFits(const std::string& source, const std::string& newName);
+
 // What the move of an entry whose file is no longer there reports, without looking.
 TEntryMove VanishedEntry(const std::string& source);

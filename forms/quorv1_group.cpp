@@ -14,6 +14,7 @@
 #include "forms/FailedMoves.h"
 #include "forms/Look.h"
 #include "forms/quorv1.h"
+#include "platform/Files.h"
 #include "platform/NameResolve.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
@@ -357,9 +358,12 @@ void TForm1::btnGroupRenameClick(TObject*)
     // says it takes on disk (a trailing run of dots and spaces): most names are held once, in
     // the plan.
     std::vector<int> entryOf;
+    // The moves whose names need no question asked: the kernel's one move is tried alone.
+    std::vector<bool> fits;
     std::unordered_map<std::size_t, std::string> builtNames;
     std::vector<TPlannedMove> plan;
     entryOf.reserve(selected);
+    fits.reserve(selected);
     plan.reserve(selected);
     for (int i = 0; i < FileListBox1->Count(); ++i) {
         if (!FileListBox1->Selected(i))
@@ -368,6 +372,7 @@ void TForm1::btnGroupRenameClick(TObject*)
         TPlannedMove& move = plan.emplace_back();
         move.OldName = FileListBox1->ItemView(i);
         buildGroupName(shape, move.OldName, numbers.Of(counter), move.NewName);
+        fits.push_back(ListedMoveFits(move.OldName, move.NewName));
         const std::string& built = move.NewName;
         if (!built.empty() && (built.back() == '.' || built.back() == ' ')) {
             std::string onDisk = NewEntryName(built);
@@ -395,6 +400,15 @@ void TForm1::btnGroupRenameClick(TObject*)
     for (std::size_t k = 0; k < plan.size(); ++k) {
         const int i = entryOf[k];
         const std::string& source = plan[k].OldName;
+        // The common case: a move from a name no earlier move gave, which the kernel makes.
+        if (fits[k] && (given.empty() || given.count(source) == 0) &&
+            TryMoveAsPlanned(source, plan[k].NewName)) {
+            journal.Moved(k, 0);
+            if (chains)
+                given.insert(plan[k].NewName);
+            renamed.emplace_back(i, plan[k].NewName);
+            continue;
+        }
         const auto built = builtNames.empty() ? builtNames.end() : builtNames.find(k);
         const std::string& newName = built == builtNames.end() ? plan[k].NewName : built->second;
         TEntryMove move = !given.empty() && given.count(source) ? VanishedEntry(source)

@@ -149,15 +149,11 @@ TMoveResult moveEntry(const std::string& existing, const std::string& newName, b
     // Names are bare entry names: a "/" would move the file into another folder. The old name
     // is taken exactly as it stands in the folder, since "notes" and "notes." are two files
     // here; a new name never keeps a trailing run of dots and spaces.
-    if (!IsBareEntryName(existing))
+    if (!MoveNamesFit(existing, newName))
         return refused(ERROR_INVALID_NAME);
     // Most names end in neither, and need no copy.
     const bool trims = !newName.empty() && (newName.back() == '.' || newName.back() == ' ');
-    const std::string trimmed = trims ? NewEntryName(newName) : std::string();
-    const std::string& to = trims ? trimmed : newName;
-    if (!IsBareEntryName(to) || holdsControlCharacter(newName))
-        return refused(ERROR_INVALID_NAME);
-    return moveExact(existing, to, nameWhenAsked);
+    return moveExact(existing, trims ? NewEntryName(newName) : newName, nameWhenAsked);
 }
 
 TMoveResult moveExact(const std::string& existing, const std::string& to, bool nameWhenAsked)
@@ -198,6 +194,19 @@ TMoveResult moveExact(const std::string& existing, const std::string& to, bool n
 }
 
 } // namespace
+
+bool MoveNamesFit(const std::string& existing, const std::string& newName)
+{
+    if (!IsBareEntryName(existing) || holdsControlCharacter(newName))
+        return false;
+    const bool trims = !newName.empty() && (newName.back() == '.' || newName.back() == ' ');
+    return IsBareEntryName(trims ? NewEntryName(newName) : newName);
+}
+
+bool TryMoveAsPlanned(const std::string& existing, const std::string& newName)
+{
+    return MoveCalls().RenameNoReplace(existing.c_str(), newName.c_str()) == 0;
+}
 
 TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
 {

@@ -193,19 +193,25 @@ void TFileListBox::SetItem(int i, const std::string& text)
 
 void TFileListBox::SetItems(const std::vector<std::pair<int, std::string_view>>& texts)
 {
-    std::vector<std::pair<std::uint32_t, std::string_view>> names;
-    names.reserve(texts.size());
-    for (const auto& [i, text] : texts) {
-        if (i < 0 || i >= Count() || (!names.empty() && std::uint32_t(i) <= names.back().first))
-            continue;
-        names.emplace_back(std::uint32_t(i), text);
-        if (multiSelect_ && sel_[std::size_t(i)]) {
-            sel_[std::size_t(i)] = false;
-            --selCount_;
-        }
-    }
+    // A group run gives each entry once and in order: only another list needs a clean copy.
+    bool clean = true;
+    for (std::size_t k = 0; k < texts.size() && clean; ++k)
+        clean = texts[k].first >= 0 && texts[k].first < Count() &&
+                (k == 0 || texts[k].first > texts[k - 1].first);
+    std::vector<std::pair<int, std::string_view>> cleaned;
+    if (!clean)
+        for (const auto& [i, text] : texts)
+            if (i >= 0 && i < Count() && (cleaned.empty() || i > cleaned.back().first))
+                cleaned.emplace_back(i, text);
+    const auto& names = clean ? texts : cleaned;
     if (names.empty())
         return;
+    if (multiSelect_)
+        for (const auto& [i, text] : names)
+            if (sel_[std::size_t(i)]) {
+                sel_[std::size_t(i)] = false;
+                --selCount_;
+            }
     items_.setMany(names);
     changed(Aspect::Item, -1);
 }

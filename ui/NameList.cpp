@@ -51,40 +51,33 @@ void TNameList::set(std::size_t i, std::string_view name)
         pack();
 }
 
-void TNameList::setMany(const std::vector<std::pair<std::uint32_t, std::string_view>>& names)
+void TNameList::setMany(const std::vector<std::pair<int, std::string_view>>& names)
 {
     if (names.empty())
         return;
-    // Each entry's name as it stands now, in order, with its group walked once.
-    const auto forEach = [this](auto&& take) {
-        for (std::size_t g = 0; g < groups_.size(); ++g) {
-            std::size_t at = groups_[g];
-            for (std::size_t k = g * groupSize; k < std::min(count_, (g + 1) * groupSize); ++k) {
-                const std::string_view here = record(at);
-                const bool moved = !movedTo_.empty() && movedTo_[k] != notMoved;
-                take(k, moved ? record(movedTo_[k]) : here);
-                at += stored(here.size());
-            }
-        }
-    };
-    std::size_t bytes = 0;
-    {
-        std::size_t next = 0;
-        forEach([&](std::size_t k, std::string_view name) {
-            const bool replaced = next < names.size() && names[next].first == k;
-            bytes += stored(replaced ? names[next++].second.size() : name.size());
-        });
-    }
+    // Room for every name kept and every new one; the names replaced are not walked for
+    // their lengths, so their room stays unused.
+    std::size_t bytes = bytes_.size() - unused_;
+    for (const auto& [i, name] : names)
+        bytes += stored(name.size());
     if (bytes > UINT32_MAX)
         throw std::length_error("name list too large");
     TNameList out;
     out.groups_.reserve(groups_.size());
     out.bytes_.reserve(bytes);
     std::size_t next = 0;
-    forEach([&](std::size_t k, std::string_view name) {
-        const bool replaced = next < names.size() && names[next].first == k;
-        out.push_back(replaced ? names[next++].second : name);
-    });
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        std::size_t at = groups_[g];
+        for (std::size_t k = g * groupSize; k < std::min(count_, (g + 1) * groupSize); ++k) {
+            const std::string_view here = record(at);
+            at += stored(here.size());
+            if (next < names.size() && std::size_t(names[next].first) == k)
+                out.push_back(names[next++].second);
+            else
+                out.push_back(!movedTo_.empty() && movedTo_[k] != notMoved ? record(movedTo_[k])
+                                                                           : here);
+        }
+    }
     *this = std::move(out);
 }
 

@@ -35,7 +35,7 @@ public:
     // Many entries take other names at once, each index once and in rising order: the list is
     // built again in one pass at its exact size, where one set() after another would walk each
     // entry's group and grow the buffer time and again.
-    void setMany(const std::vector<std::pair<std::uint32_t, std::string_view>>& names);
+    void setMany(const std::vector<std::pair<int, std::string_view>>& names);
     // Empties the list and gives its memory back.
     void clear();
 

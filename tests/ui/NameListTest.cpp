@@ -74,12 +74,12 @@ TEST(NameList, ManyReplacedAtOnceKeepTheRest)
     }
     l.set(3, "set-before");
     expected[3] = "set-before";
-    std::vector<std::pair<std::uint32_t, std::string_view>> renamed;
+    std::vector<std::pair<int, std::string_view>> renamed;
     const std::string longName(300, 'n');
-    for (std::uint32_t i : {0u, 3u, 15u, 16u, 17u, 39u}) {
+    for (int i : {0, 3, 15, 16, 17, 39}) {
         renamed.emplace_back(i, i == 16 ? std::string_view(longName)
-                                        : std::string_view(l[i + 1 < 40 ? i + 1 : 0]));
-        expected[i] = std::string(renamed.back().second);
+                                        : std::string_view(l[std::size_t(i + 1 < 40 ? i + 1 : 0)]));
+        expected[std::size_t(i)] = std::string(renamed.back().second);
     }
     l.setMany(renamed);
     EXPECT_EQ(l.strings(), expected);
