@@ -129,14 +129,6 @@ TMoveResult renameSameEntry(const std::string& from, const std::string& to)
     return TMoveResult{there.error, temporary, true, false};
 }
 
-bool holdsControlCharacter(const std::string& name)
-{
-    for (char c : name)
-        if (c > 0 && c < 32)
-            return true;
-    return false;
-}
-
 } // namespace
 
 namespace {
@@ -197,10 +189,18 @@ TMoveResult moveExact(const std::string& existing, const std::string& to, bool n
 
 bool MoveNamesFit(const std::string& existing, const std::string& newName)
 {
-    if (!IsBareEntryName(existing) || holdsControlCharacter(newName))
+    if (!IsBareEntryName(existing))
         return false;
-    const bool trims = !newName.empty() && (newName.back() == '.' || newName.back() == ' ');
-    return IsBareEntryName(trims ? NewEntryName(newName) : newName);
+    // IsBareEntryName of the name as it goes to disk (a "/" or NUL stays in it), and no
+    // control character: one pass, since a run asks this for every file.
+    for (const char c : newName)
+        if ((c >= 0 && c < 32) || c == '/')
+            return false;
+    std::size_t end = newName.size();
+    while (end > 0 && (newName[end - 1] == '.' || newName[end - 1] == ' '))
+        --end;
+    const std::string_view onDisk(newName.data(), end);
+    return !onDisk.empty() && onDisk != "." && onDisk != "..";
 }
 
 bool TryMoveAsPlanned(const std::string& existing, const std::string& newName)
