@@ -429,12 +429,14 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     if (index && !chains_) {
         // A large run: its moves' names go down while the folder is still being read ahead,
         // the identities the listing tells follow.
-        std::size_t size = plan.size();
+        const std::size_t begin = plan.size();
+        std::size_t size = begin;
         for (const TPlannedMove& m : moves)
-            size += RecordHeaderSize + 1 + 3 * 4 + m.OldName.size() + m.NewName.size();
-        plan.reserve(size);
+            size += PlannedRecordSize(m.OldName, m.NewName);
+        plan.resize(size);
+        char* p = plan.data() + begin;
         for (std::size_t i = 0; i < moves.size(); ++i)
-            AppendPlanned(plan, i, moves[i].OldName, moves[i].NewName);
+            p = PutPlanned(p, i, moves[i].OldName, moves[i].NewName);
         if (!AppendAll(fd, plan))
             return fail();
         takeListing();

@@ -161,22 +161,35 @@ void AppendFramed(std::string& out, std::string_view payload)
     out.append(header, headerSize).append(payload);
 }
 
+char* PutOpenRecord(char* p, std::size_t payloadSize)
+{
+    std::memcpy(p, mark, 4);
+    const auto length = std::uint32_t(payloadSize);
+    for (int i = 0; i < 4; ++i)
+        p[4 + i] = char((length >> (8 * i)) & 0xFF);
+    std::memset(p + 8, 0, 4);
+    return p + headerSize;
+}
+
+void SealRecord(char* start)
+{
+    const std::uint32_t length = getU32(start + 4);
+    const std::uint32_t crc = frameCrc(length, std::string_view(start + headerSize, length));
+    for (int i = 0; i < 4; ++i)
+        start[8 + i] = char((crc >> (8 * i)) & 0xFF);
+}
+
 std::size_t AppendOpenRecord(std::string& out, std::size_t payloadSize)
 {
     const std::size_t start = out.size();
-    out.append(mark, 4);
-    putU32(out, std::uint32_t(payloadSize));
-    out.append(4, '\0');
+    out.resize(start + headerSize);
+    PutOpenRecord(out.data() + start, payloadSize);
     return start;
 }
 
 void SealRecordAt(std::string& out, std::size_t start)
 {
-    const std::uint32_t length = getU32(out.data() + start + 4);
-    const std::uint32_t crc =
-        frameCrc(length, std::string_view(out).substr(start + headerSize, length));
-    for (int i = 0; i < 4; ++i)
-        out[start + 8 + i] = char((crc >> (8 * i)) & 0xFF);
+    SealRecord(out.data() + start);
 }
 
 bool TRecordReader::take(std::size_t n, std::string_view& out)

@@ -52,6 +52,10 @@ constexpr std::size_t RecordHeaderSize = 12;
 // appends the payload; SealRecordAt then computes the checksum.
 std::size_t AppendOpenRecord(std::string& out, std::size_t payloadSize);
 void SealRecordAt(std::string& out, std::size_t start);
+// The same for a record written in place, into room the caller has made: the header goes to
+// p, the payload follows at the place returned; SealRecord computes the checksum.
+char* PutOpenRecord(char* p, std::size_t payloadSize);
+void SealRecord(char* start);
 
 // Reads one record's payload field by field; any read past the end makes it !Ok().
 class TRecordReader {

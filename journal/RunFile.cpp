@@ -287,21 +287,23 @@ void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identi
     sealMove(out, appendUnsealedMove(out, index, oldName, newName), identity);
 }
 
-void AppendPlanned(std::string& out, std::size_t index, std::string_view oldName,
-                   std::string_view newName)
+std::size_t PlannedRecordSize(std::string_view oldName, std::string_view newName)
 {
-    const std::size_t size = 1 + 4 + 4 + oldName.size() + 4 + newName.size();
-    const std::size_t start = AppendOpenRecord(out, size);
-    const std::size_t payloadAt = out.size();
-    out.resize(payloadAt + size);
-    char* p = out.data() + payloadAt;
+    return RecordHeaderSize + 1 + 4 + 4 + oldName.size() + 4 + newName.size();
+}
+
+char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::string_view newName)
+{
+    char* const start = p;
+    p = PutOpenRecord(p, PlannedRecordSize(oldName, newName) - RecordHeaderSize);
     *p++ = char(TRecordType::Planned);
     p = putU32At(p, std::uint32_t(index));
     p = putU32At(p, std::uint32_t(oldName.size()));
     p = std::copy(oldName.begin(), oldName.end(), p);
     p = putU32At(p, std::uint32_t(newName.size()));
-    std::copy(newName.begin(), newName.end(), p);
-    SealRecordAt(out, start);
+    p = std::copy(newName.begin(), newName.end(), p);
+    SealRecord(start);
+    return p;
 }
 
 void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,

@@ -50,9 +50,11 @@ void AppendBegin(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std:
                  const std::string& folder);
 void AppendMove(std::string& out, std::size_t index, const TFileIdentity& identity,
                 std::string_view oldName, std::string_view newName);
-// A move whose file is named later, by AppendIdentities.
-void AppendPlanned(std::string& out, std::size_t index, std::string_view oldName,
-                   std::string_view newName);
+// A move whose file is named later, by AppendIdentities, written in place for a plan written
+// all at once: the record's size, and the record put at p, which has that room; returns its
+// end.
+std::size_t PlannedRecordSize(std::string_view oldName, std::string_view newName);
+char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::string_view newName);
 // The files of count planned moves from first on, all in the folder's device: an inode number
 // for each, 0 where the folder holds no file of the move's old name.
 void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,

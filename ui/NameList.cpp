@@ -1,5 +1,7 @@
 #include "ui/NameList.h"
 
+#include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 
@@ -62,23 +64,37 @@ void TNameList::setMany(const std::vector<std::pair<int, std::string_view>>& nam
         bytes += stored(name.size());
     if (bytes > UINT32_MAX)
         throw std::length_error("name list too large");
-    TNameList out;
-    out.groups_.reserve(groups_.size());
-    out.bytes_.reserve(bytes);
+    // Written in place: one pass, no growing. A new name may lie in the old bytes, which
+    // stay until the end.
+    std::string out(bytes, '\0');
+    char* p = out.data();
     std::size_t next = 0;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         std::size_t at = groups_[g];
+        groups_[g] = std::uint32_t(p - out.data());
         for (std::size_t k = g * groupSize; k < std::min(count_, (g + 1) * groupSize); ++k) {
             const std::string_view here = record(at);
             at += stored(here.size());
+            std::string_view name = here;
             if (next < names.size() && std::size_t(names[next].first) == k)
-                out.push_back(names[next++].second);
-            else
-                out.push_back(!movedTo_.empty() && movedTo_[k] != notMoved ? record(movedTo_[k])
-                                                                           : here);
+                name = names[next++].second;
+            else if (!movedTo_.empty() && movedTo_[k] != notMoved)
+                name = record(movedTo_[k]);
+            if (name.size() < longLength) {
+                *p++ = char(name.size());
+            } else {
+                *p++ = char(longLength);
+                const auto length = std::uint32_t(name.size());
+                std::memcpy(p, &length, sizeof length);
+                p += sizeof length;
+            }
+            p = std::copy(name.begin(), name.end(), p);
         }
     }
-    *this = std::move(out);
+    out.resize(std::size_t(p - out.data()));
+    bytes_ = std::move(out);
+    std::vector<std::uint32_t>().swap(movedTo_);
+    unused_ = 0;
 }
 
 void TNameList::clear()
