@@ -94,8 +94,9 @@ public:
     {
         if (names_.size() < minimum)
             return;
+        // At most two thirds of the slots are taken.
         size_ = 16;
-        while (size_ < 2 * names_.size())
+        while (2 * size_ < 3 * names_.size())
             size_ *= 2;
         slots_.reset(new std::uint64_t[size_]());
         inodes_.reset(new std::uint64_t[names_.size()]);
