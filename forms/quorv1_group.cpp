@@ -255,23 +255,17 @@ void buildGroupName(const TGroupShape& shape, std::string_view entry, std::strin
 {
     const TNameParts split = SplitGroupNameParts(entry);
     const std::string_view ext = shape.changeExt ? std::string_view(shape.newExt) : split.Ext;
-    const std::string_view none;
-    const std::string_view parts[] = {
-        shape.changeName ? std::string_view(shape.prefix) : none,
-        !shape.changeName || shape.keepName ? split.Stem : none,
-        shape.changeName && shape.keepName ? std::string_view(shape.suffix) : none,
-        shape.changeName ? number : none,
-        shape.changeName ? std::string_view(shape.numberSuffix) : none,
-        ext,
-    };
-    // Made at its size and filled in: a run builds one name per file.
-    std::size_t size = 0;
-    for (const std::string_view part : parts)
-        size += part.size();
-    name.resize(size);
-    char* out = name.data();
-    for (const std::string_view part : parts)
-        out = std::copy(part.begin(), part.end(), out);
+    if (!shape.changeName) {
+        name.reserve(split.Stem.size() + ext.size());
+        name.append(split.Stem).append(ext);
+        return;
+    }
+    name.reserve(shape.prefix.size() + split.Stem.size() + shape.suffix.size() + number.size() +
+                 shape.numberSuffix.size() + ext.size());
+    name.append(shape.prefix);
+    if (shape.keepName)
+        name.append(split.Stem).append(shape.suffix);
+    name.append(number).append(shape.numberSuffix).append(ext);
 }
 
 // The sequence number as "%d" writes it, or "%0<width>d" with leading zeros: the sign first,

@@ -94,9 +94,8 @@ public:
     {
         if (names_.size() < minimum)
             return;
-        // At most two thirds of the slots are taken.
         size_ = 16;
-        while (2 * size_ < 3 * names_.size())
+        while (size_ < 2 * names_.size())
             size_ *= 2;
         slots_.reset(new std::uint64_t[size_]());
         inodes_.reset(new std::uint64_t[names_.size()]);
@@ -451,34 +450,44 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
     AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
     if (index && !chains_) {
         // A large run: its moves' names go down while the folder is still being read ahead,
-        // the identities the listing tells follow.
-        const std::size_t begin = plan.size();
-        std::size_t size = begin;
-        for (const TPlannedMove& m : moves)
-            size += PlannedRecordSize(m.OldName, m.NewName);
-        plan.resize(size);
-        char* p = plan.data() + begin;
-        for (std::size_t i = 0; i < moves.size(); ++i)
-            p = PutPlanned(p, i, moves[i].OldName, moves[i].NewName);
-        if (!AppendAll(fd, plan))
+        // the identities the listing tells follow. Both pass through one buffer a piece at a
+        // time, which stays in the processor's cache and costs no fresh memory per record.
+        constexpr std::size_t piece = 64 * 1024;
+        plan.reserve(piece + 1024);
+        const auto room = [&](std::size_t size) {
+            if (plan.empty() || plan.size() + size <= piece)
+                return true;
+            const bool written = AppendAll(fd, plan);
+            plan.clear();
+            return written;
+        };
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const std::size_t size = PlannedRecordSize(moves[i].OldName, moves[i].NewName);
+            if (!room(size))
+                return fail();
+            const std::size_t at = plan.size();
+            plan.resize(at + size);
+            PutPlanned(plan.data() + at, i, moves[i].OldName, moves[i].NewName);
+        }
+        if (!room(piece + 1))
             return fail();
         takeListing();
-        std::vector<std::uint64_t> inodes(moves.size(), 0);
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            const std::optional<TFileIdentity> file =
-                indexed ? listed(index->FindOfMove(i)) : IdentityAt(dirFd_, moves[i].OldName);
-            // A file of another device is no file of this folder's listing.
-            if (file && file->Device == std::uint64_t(dirStat.st_dev))
-                inodes[i] = file->Inode;
-            else
-                unsure_[i] = moves[i].NewName;
+        std::uint64_t inodes[IdentitiesPerRecord];
+        for (std::size_t first = 0; first < moves.size(); first += IdentitiesPerRecord) {
+            const std::size_t count = std::min(IdentitiesPerRecord, moves.size() - first);
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t i = first + k;
+                const std::optional<TFileIdentity> file =
+                    indexed ? listed(index->FindOfMove(i)) : IdentityAt(dirFd_, moves[i].OldName);
+                // A file of another device is no file of this folder's listing.
+                inodes[k] = file && file->Device == std::uint64_t(dirStat.st_dev) ? file->Inode : 0;
+                if (inodes[k] == 0)
+                    unsure_[i] = moves[i].NewName;
+            }
+            if (!room(RecordHeaderSize + 17 + 8 * count))
+                return fail();
+            AppendIdentities(plan, first, std::uint64_t(dirStat.st_dev), inodes, count);
         }
-        plan.clear();
-        plan.reserve((RecordHeaderSize + 17) * (moves.size() / IdentitiesPerRecord + 1) +
-                     8 * moves.size());
-        for (std::size_t first = 0; first < moves.size(); first += IdentitiesPerRecord)
-            AppendIdentities(plan, first, std::uint64_t(dirStat.st_dev), inodes.data() + first,
-                             std::min(IdentitiesPerRecord, moves.size() - first));
     } else {
         takeListing();
         auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
