@@ -304,6 +304,8 @@ std::function<void(std::size_t)> TJournalRun::AfterMove;
 struct TJournalRun::TListing {
     std::thread reader;
     std::unique_ptr<TFolderIndex> index;
+    // Given to the thread, which thus needs no memory of its own.
+    std::unique_ptr<char[]> buffer{new char[listingChunk]};
     struct stat folder {};
     bool complete = false;
 
@@ -321,7 +323,6 @@ struct TJournalRun::TListing {
         if (fd < 0)
             return;
         if (fstat(fd, &folder) == 0) {
-            const std::unique_ptr<char[]> buffer(new char[listingChunk]);
             ssize_t n = getdents64(fd, buffer.get(), listingChunk);
             indexed.get(); // throws when no index came
             for (; n > 0; n = getdents64(fd, buffer.get(), listingChunk))
@@ -341,14 +342,15 @@ void TJournalRun::ListFolderAhead(const std::string& folder, std::size_t moves,
     auto listing = std::make_unique<TListing>();
     std::promise<void> indexed;
     try {
-        listing->reader = std::thread([l = listing.get(), path = CanonicalFolder(folder),
-                                       ready = indexed.get_future()]() mutable {
-            try {
-                l->Read(path, std::move(ready));
-            } catch (const std::exception&) {
-                l->complete = false; // no memory, or no index
-            }
-        });
+        // The folder as named: Open knows it by its device and inode number.
+        listing->reader =
+            std::thread([l = listing.get(), path = folder, ready = indexed.get_future()]() mutable {
+                try {
+                    l->Read(path, std::move(ready));
+                } catch (const std::exception&) {
+                    l->complete = false; // no memory, or no index
+                }
+            });
     } catch (const std::system_error&) {
         return; // Open reads the folder itself
     }
