@@ -2,6 +2,7 @@
 // the field renames the file on disk, Enter renames and moves on to the next file.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 
 #include "MainWindowQtFixture.h"
 
@@ -71,5 +72,37 @@ TEST_F(MainWindowQtTest, ArrowClickAndUpKeyStepTheDateFields)
     EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(Form1->AdjMonth))->text(), "2");
     EXPECT_EQ(Form1->DayUpDown->Max(), 28);
 }
+
+// The Group page's widgets are made when it first shows, or when one is asked for before: what
+// was set on its controls while it was hidden shows on them either way.
+class HiddenPageQtTest : public MainWindowQtFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenPageQtTest, ShowsWhatWasSetOnItsControlsWhileHidden)
+{
+    const bool askedBefore = GetParam();
+    const std::string prefix = askedBefore ? "early_" : "late_";
+    Form1->sAddinFront->SetText(prefix);
+    Form1->cbLeading0->SetChecked(!askedBefore);
+    Form1->btnGroupRename->SetEnabled(askedBefore);
+    if (askedBefore) {
+        ASSERT_TRUE(widgetOf(Form1->sAddinFront));
+        EXPECT_FALSE(widgetOf(Form1->sAddinFront)->isVisible());
+        EXPECT_EQ(lineOf(Form1->sAddinFront)->text().toStdString(), prefix);
+    }
+    Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    QApplication::processEvents();
+    EXPECT_TRUE(widgetOf(Form1->sAddinFront)->isVisible());
+    EXPECT_EQ(lineOf(Form1->sAddinFront)->text().toStdString(), prefix);
+    EXPECT_EQ(static_cast<QCheckBox*>(widgetOf(Form1->cbLeading0))->isChecked(), !askedBefore);
+    EXPECT_EQ(widgetOf(Form1->btnGroupRename)->isEnabled(), askedBefore);
+    // Tab reaches the page's fields, as on a page made at once.
+    tabTo(Form1->sAddinFront);
+    EXPECT_EQ(qtFocus(), widgetOf(Form1->sAddinFront));
+    Form1->cmdActiveSingleClick(Form1->cmdActiveSingle);
+    QApplication::processEvents();
+    EXPECT_FALSE(widgetOf(Form1->sAddinFront)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(PageShownFirstOrWidgetAskedFirst, HiddenPageQtTest, ::testing::Bool());
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/qt/QtFactory.h"
 
+#include <algorithm>
+
 #include <QMenuBar>
 #include <QWidget>
 
@@ -74,17 +76,54 @@ std::unique_ptr<QtPeer> createControlPeer(TControl& c, QWidget* parent)
     return makePlainPeer(c, parent);
 }
 
+namespace {
+
+// The page a control lies on when its page control shows another page.
+const TTabSheet* hiddenPageOf(const TControl& c)
+{
+    for (const TControl* p = c.Parent(); p; p = p->Parent())
+        if (auto* page = dynamic_cast<const TTabSheet*>(p))
+            if (page->PageControl() && page->PageControl()->ActivePage() != page)
+                return page;
+    return nullptr;
+}
+
+// One peer per control, in z-order, each widget under its parent control's.
+std::vector<QtPeer*> makePeers(QtFormPeer& formPeer, const std::vector<TControl*>& controls)
+{
+    std::vector<QtPeer*> made;
+    for (TControl* c : controls) {
+        QtPeer* parent = QtPeer::of(c->Parent());
+        auto peer = createControlPeer(*c, parent ? parent->childArea() : formPeer.childArea());
+        made.push_back(peer.get());
+        formPeer.adopt(*c, std::move(peer));
+    }
+    return made;
+}
+
+} // namespace
+
 std::unique_ptr<QtFormPeer> createFormPeers(TForm& form)
 {
     auto formPeer = std::make_unique<QtFormPeer>(form);
     form.SetPeer(formPeer.get());
-    std::vector<QtPeer*> made;
+    std::vector<TControl*> now;
+    std::vector<std::pair<const TControl*, std::vector<TControl*>>> later;
     for (TControl* c : form.AllControls()) {
-        QtPeer* parent = QtPeer::of(c->Parent());
-        auto peer = createControlPeer(*c, parent ? parent->childArea() : formPeer->childArea());
-        made.push_back(peer.get());
-        formPeer->adopt(*c, std::move(peer));
+        const TTabSheet* page = hiddenPageOf(*c);
+        if (!page) {
+            now.push_back(c);
+            continue;
+        }
+        auto it = std::find_if(later.begin(), later.end(),
+                               [page](const auto& waiting) { return waiting.first == page; });
+        if (it == later.end())
+            it = later.insert(later.end(), {page, {}});
+        it->second.push_back(c);
     }
+    for (auto& [page, controls] : later)
+        formPeer->waitWithPage(*page, std::move(controls));
+    const std::vector<QtPeer*> made = makePeers(*formPeer, now);
     createComponentPeers(form, *formPeer);
     // Every peer exists before any shows its state: a page control shows its pages, a label
     // names its field.
@@ -98,4 +137,18 @@ std::unique_ptr<QtFormPeer> createFormPeers(TForm& form)
     for (QtPeer* p : made)
         p->showFocusable();
     return formPeer;
+}
+
+void createPagePeers(QtFormPeer& formPeer, const std::vector<TControl*>& controls)
+{
+    const std::vector<QtPeer*> made = makePeers(formPeer, controls);
+    for (QtPeer* p : made)
+        p->changed(Aspect::All, -1);
+    for (QtPeer* p : made) {
+        p->widget()->setFocusPolicy(Qt::NoFocus);
+        for (QWidget* w : p->widget()->findChildren<QWidget*>())
+            w->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QtPeer* p : made)
+        p->showFocusable();
 }

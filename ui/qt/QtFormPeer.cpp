@@ -1,5 +1,7 @@
 #include "ui/qt/QtFormPeer.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 
 #include "ui/Forms.h"
 #include "ui/Menus.h"
+#include "ui/qt/QtFactory.h"
 #include "ui/qt/QtLook.h"
 #include "ui/qt/QtMenuPeer.h"
 #include "ui/qt/QtText.h"
@@ -90,6 +93,27 @@ void QtFormPeer::adopt(TPeered& owner, std::unique_ptr<TPeer> peer)
 {
     owner.SetPeer(peer.get());
     peers_.emplace_back(&owner, std::move(peer));
+}
+
+void QtFormPeer::waitWithPage(const TControl& page, std::vector<TControl*> controls)
+{
+    waiting_.emplace_back(&page, std::move(controls));
+}
+
+bool QtFormPeer::makeWaitingPeers(const TControl& pageOrControl)
+{
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+        const std::vector<TControl*>& controls = it->second;
+        if (it->first != &pageOrControl &&
+            std::find(controls.begin(), controls.end(), &pageOrControl) == controls.end())
+            continue;
+        // Taken out first: the peers being made find each other as they are adopted.
+        const std::vector<TControl*> page = std::move(it->second);
+        waiting_.erase(it);
+        createPagePeers(*this, page);
+        return true;
+    }
+    return false;
 }
 
 void QtFormPeer::show(Aspect what, int index)

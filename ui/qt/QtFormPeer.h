@@ -28,6 +28,12 @@ public:
 
     // Gives a control or a component its peer, which the form peer owns from now on.
     void adopt(TPeered& owner, std::unique_ptr<TPeer> peer);
+    // The controls of a page the window does not show yet: their peers are made when the page
+    // first shows, or as soon as one of them is asked for.
+    void waitWithPage(const TControl& page, std::vector<TControl*> controls);
+    // Makes the peers that wait with the page, or with the page the control lies on; false
+    // when none waits.
+    bool makeWaitingPeers(const TControl& pageOrControl);
 
     // Runs a nested event loop until the form has a modal result.
     void runModal();
@@ -57,6 +63,7 @@ private:
 
     TForm& form_;
     QtFormWindow* window_;
+    std::vector<std::pair<const TControl*, std::vector<TControl*>>> waiting_; // by page
     QMenuBar* menuBar_ = nullptr; // the bar of the form's menu, while it has one
     std::vector<std::pair<TPeered*, std::unique_ptr<TPeer>>> peers_;
     QEventLoop* modalLoop_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "ui/ComCtrls.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
 #include "ui/qt/QtFormPeer.h"
@@ -64,9 +65,27 @@ QtPeer::QtPeer(TControl& control, QWidget* widget) : control_(control), widget_(
 
 QtPeer::~QtPeer() = default;
 
+namespace {
+
+QtFormPeer* formPeerOf(const TControl& c)
+{
+    TForm* form = c.GetParentForm();
+    return form ? dynamic_cast<QtFormPeer*>(form->Peer()) : nullptr;
+}
+
+} // namespace
+
 QtPeer* QtPeer::of(const TControl* c)
 {
-    return c ? dynamic_cast<QtPeer*>(c->Peer()) : nullptr;
+    if (!c)
+        return nullptr;
+    if (auto* p = dynamic_cast<QtPeer*>(c->Peer()))
+        return p;
+    // A control of a page not shown yet gets its peer, and its page's controls theirs, when
+    // it is asked for.
+    if (QtFormPeer* form = formPeerOf(*c); form && form->makeWaitingPeers(*c))
+        return dynamic_cast<QtPeer*>(c->Peer());
+    return nullptr;
 }
 
 void QtPeer::changed(Aspect what, int index)
@@ -178,6 +197,10 @@ void QtPeer::showVisible()
 {
     const TWinControl* parent = control_.Parent();
     const bool visible = control_.Visible() && (!parent || parent->ChildShowing(&control_));
+    // A page's controls are made as it first shows.
+    if (visible && dynamic_cast<const TTabSheet*>(&control_))
+        if (QtFormPeer* form = formPeerOf(control_))
+            form->makeWaitingPeers(control_);
     widget_->setVisible(visible);
     if (control_.Align() != TAlign::alNone)
         showBounds();
