@@ -164,9 +164,22 @@ public:
     // Entries as getdents64 gives them.
     void Take(const char* entries, std::size_t size)
     {
+        if (size_ == 0)
+            return;
         for (std::size_t at = 0; at < size;) {
             const auto* e = reinterpret_cast<const dirent64*>(entries + at);
-            if (const std::uint32_t ref = find(e->d_name); ref != 0) {
+            const std::string_view name(e->d_name);
+            // Many folders list their files in the order they were made, which is often the
+            // order of their names and so of the plan: the move after the last one found is
+            // tried before the name is looked up.
+            std::uint32_t ref = 0;
+            if (next_ < names_.size() && names_[next_] == name) {
+                ref = firstMove_[next_] + 1;
+                ++next_;
+            } else if ((ref = find(name)) != 0) {
+                next_ = ref;
+            }
+            if (ref != 0) {
                 inodes_[ref - 1] = e->d_ino;
                 listed_[ref - 1] = true;
             }
@@ -215,6 +228,7 @@ private:
     std::unique_ptr<std::uint64_t[]> inodes_;
     std::unique_ptr<bool[]> listed_;
     std::unique_ptr<std::uint32_t[]> firstMove_; // the first move from the same name
+    std::size_t next_ = 0;                       // the move tried first for the next entry listed
 };
 
 std::vector<std::string_view> oldNames(const std::vector<TPlannedMove>& moves)
