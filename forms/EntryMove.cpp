@@ -12,7 +12,7 @@ const std::string hidesTheFile = "A name that starts with \".\" hides the file.\
 
 } // namespace
 
-bool ListedMoveFits(const std::string& source, const std::string& newName)
+bool ListedMoveFits(std::string_view source, std::string_view newName)
 {
     return (newName.empty() || newName.front() != '.') && MoveNamesFit(source, newName);
 }

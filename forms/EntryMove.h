@@ -3,6 +3,7 @@
 // name on disk to the new name, with the reason and the file's whereabouts when it fails.
 
 #include <string>
+#include <string_view>
 
 #include "platform/Win32Types.h"
 
@@ -25,7 +26,7 @@ TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
 
 // Whether MoveListedFile takes the names as they are, with nothing to tell: such a move is
 // first tried with the kernel's one move alone (TryMoveAsPlanned).
-bool ListedMoveFits(const std::string& source, const std::string& newName);
+bool ListedMoveFits(std::string_view source, std::string_view newName);
 
 // What the move of an entry whose file is no longer there reports, without looking.
 TEntryMove VanishedEntry(const std::string& source);

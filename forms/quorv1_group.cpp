@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -249,23 +251,48 @@ struct TGroupShape {
     std::string newExt;
 };
 
-// Builds the entry's new name into name, which is empty.
-void buildGroupName(const TGroupShape& shape, std::string_view entry, std::string_view number,
-                    std::string& name)
+// The run's names, each ended by a NUL so that it goes to the system as it stands, in blocks
+// that never move: a name's view stays good for the whole run, and no name costs a block of
+// its own.
+class TNameStore {
+public:
+    std::string_view Add(std::initializer_list<std::string_view> parts)
+    {
+        std::size_t size = 0;
+        for (const std::string_view part : parts)
+            size += part.size();
+        if (blocks_.empty() || left_ < size + 1) {
+            const std::size_t block = std::max(size + 1, blockSize);
+            blocks_.emplace_back(new char[block]);
+            next_ = blocks_.back().get();
+            left_ = block;
+        }
+        char* const start = next_;
+        for (const std::string_view part : parts)
+            next_ = std::copy(part.begin(), part.end(), next_);
+        *next_++ = '\0';
+        left_ -= size + 1;
+        return std::string_view(start, size);
+    }
+
+private:
+    static constexpr std::size_t blockSize = 256 * 1024;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+// The entry's new name, added to the store.
+std::string_view groupName(const TGroupShape& shape, std::string_view entry,
+                           std::string_view number, TNameStore& store)
 {
     const TNameParts split = SplitGroupNameParts(entry);
     const std::string_view ext = shape.changeExt ? std::string_view(shape.newExt) : split.Ext;
-    if (!shape.changeName) {
-        name.reserve(split.Stem.size() + ext.size());
-        name.append(split.Stem).append(ext);
-        return;
-    }
-    name.reserve(shape.prefix.size() + split.Stem.size() + shape.suffix.size() + number.size() +
-                 shape.numberSuffix.size() + ext.size());
-    name.append(shape.prefix);
-    if (shape.keepName)
-        name.append(split.Stem).append(shape.suffix);
-    name.append(number).append(shape.numberSuffix).append(ext);
+    if (!shape.changeName)
+        return store.Add({split.Stem, ext});
+    if (!shape.keepName)
+        return store.Add({shape.prefix, number, shape.numberSuffix, ext});
+    return store.Add({shape.prefix, split.Stem, shape.suffix, number, shape.numberSuffix, ext});
 }
 
 // The sequence number as "%d" writes it, or "%0<width>d" with leading zeros: the sign first,
@@ -356,12 +383,13 @@ void TForm1::btnGroupRenameClick(TObject*)
     });
     // The entry each move is of, and the name as built where it differs from the name the plan
     // says it takes on disk (a trailing run of dots and spaces): most names are held once, in
-    // the plan.
+    // the store, and the plan's names are views of them.
     std::vector<int> entryOf;
     // The moves whose names need no question asked: the kernel's one move is tried alone.
     std::vector<bool> fits;
     std::unordered_map<std::size_t, std::string> builtNames;
-    std::vector<TPlannedMove> plan;
+    TNameStore names;
+    std::vector<TPlannedMoveView> plan;
     entryOf.reserve(selected);
     fits.reserve(selected);
     plan.reserve(selected);
@@ -369,20 +397,21 @@ void TForm1::btnGroupRenameClick(TObject*)
         if (!FileListBox1->Selected(i))
             continue;
         // The entry's text is the file's exact name on disk, and the move starts from it.
-        TPlannedMove& move = plan.emplace_back();
-        move.OldName = FileListBox1->ItemView(i);
-        buildGroupName(shape, move.OldName, numbers.Of(counter), move.NewName);
-        fits.push_back(ListedMoveFits(move.OldName, move.NewName));
-        const std::string& built = move.NewName;
+        // It is kept apart from the list, whose entries change as moves fail.
+        const std::string_view source = names.Add({FileListBox1->ItemView(i)});
+        std::string_view built = groupName(shape, source, numbers.Of(counter), names);
+        fits.push_back(ListedMoveFits(source, built));
         if (!built.empty() && (built.back() == '.' || built.back() == ' ')) {
-            std::string onDisk = NewEntryName(built);
-            builtNames.emplace(plan.size() - 1, std::exchange(move.NewName, std::move(onDisk)));
+            std::string whole(built);
+            builtNames.emplace(plan.size(), whole);
+            built = names.Add({NewEntryName(whole)});
         }
+        plan.push_back({source, built});
         entryOf.push_back(i);
         ++counter;
     }
 
-    openJournalRun(journal, plan);
+    openJournalRunHeld(journal, plan);
     TFailedMoves failures("Some files could not be renamed:");
     // The names this run has given. A later entry of such a name stands for a file that
     // vanished before the run: the file there now is one this run has just moved, and stays.
@@ -399,10 +428,11 @@ void TForm1::btnGroupRenameClick(TObject*)
     renamed.reserve(plan.size());
     for (std::size_t k = 0; k < plan.size(); ++k) {
         const int i = entryOf[k];
-        const std::string& source = plan[k].OldName;
+        const std::string_view source = plan[k].OldName;
         // The common case: a move from a name no earlier move gave, which the kernel makes.
+        // The store's names end in a NUL.
         if (fits[k] && (given.empty() || given.count(source) == 0) &&
-            TryMoveAsPlanned(source, plan[k].NewName)) {
+            TryMoveAsPlanned(source.data(), plan[k].NewName.data())) {
             journal.Moved(k, 0);
             if (chains)
                 given.insert(plan[k].NewName);
@@ -410,9 +440,11 @@ void TForm1::btnGroupRenameClick(TObject*)
             continue;
         }
         const auto built = builtNames.empty() ? builtNames.end() : builtNames.find(k);
-        const std::string& newName = built == builtNames.end() ? plan[k].NewName : built->second;
-        TEntryMove move = !given.empty() && given.count(source) ? VanishedEntry(source)
-                                                                : MoveListedFile(source, newName);
+        const std::string oldName(source);
+        const std::string newName =
+            built == builtNames.end() ? std::string(plan[k].NewName) : built->second;
+        TEntryMove move = !given.empty() && given.count(source) ? VanishedEntry(oldName)
+                                                                : MoveListedFile(oldName, newName);
         journal.Moved(k, move.Error);
         if (move.Moved) {
             const bool asPlanned = move.NameOnDisk.empty() || move.NameOnDisk == plan[k].NewName;
@@ -420,17 +452,17 @@ void TForm1::btnGroupRenameClick(TObject*)
                 given.insert(givenElsewhere.emplace_back(std::move(move.NameOnDisk)));
             else if (chains)
                 given.insert(plan[k].NewName);
-            renamed.emplace_back(i, asPlanned ? std::string_view(plan[k].NewName)
+            renamed.emplace_back(i, asPlanned ? plan[k].NewName
                                               : std::string_view(givenElsewhere.back()));
         } else {
             // A refused move leaves the entry on the name the file has on disk, and selected,
             // so the user can correct the settings and run again; the numbers stay tied to
             // list order.
-            if (move.NameOnDisk != source) {
+            if (move.NameOnDisk != oldName) {
                 FileListBox1->SetItem(i, move.NameOnDisk);
                 FileListBox1->SetSelected(i, true);
             }
-            failures.Add(source, newName, withoutLineBreak(move.Reason) + move.Whereabouts);
+            failures.Add(oldName, newName, withoutLineBreak(move.Reason) + move.Whereabouts);
         }
     }
     FileListBox1->SetItems(renamed);

@@ -41,6 +41,13 @@ struct TPlannedMove {
     std::string NewName;
 };
 
+// A planned move whose names the caller holds, for a large run that keeps all its names in
+// one buffer.
+struct TPlannedMoveView {
+    std::string_view OldName;
+    std::string_view NewName;
+};
+
 // The journal of this user: $XDG_STATE_HOME/quorvix, or ~/.local/state/quorvix. Empty when
 // there is no home folder to put it in.
 std::string JournalFolder();
@@ -141,6 +148,9 @@ public:
                          const std::function<std::vector<std::string_view>()>& names);
     bool Open(const TJournal& journal, const std::string& folder,
               const std::vector<TPlannedMove>& moves);
+    // Open for names the caller holds until the run is closed.
+    bool OpenHeld(const TJournal& journal, const std::string& folder,
+                  const std::vector<TPlannedMoveView>& moves);
     // What became of planned move index: 0 when it took place, else the reason.
     void Moved(std::size_t index, DWORD error);
     // Ends the run. A run told of every move, none of which took place, leaves nothing in the

@@ -122,7 +122,7 @@ public:
     }
 
     // Whether the index was made for exactly these moves' old names.
-    bool IsOf(const std::vector<TPlannedMove>& moves) const
+    bool IsOf(const std::vector<TPlannedMoveView>& moves) const
     {
         if (moves.size() != names_.size())
             return false;
@@ -137,7 +137,7 @@ public:
 
     // movesChain for the moves the index holds, by their old names: a move chains when it
     // starts from a name an earlier move starts from, or one an earlier move gives.
-    bool Chains(const std::vector<TPlannedMove>& moves) const
+    bool Chains(const std::vector<TPlannedMoveView>& moves) const
     {
         for (std::size_t i = 0; i < moves.size(); ++i) {
             if (firstMove_[i] != i)
@@ -231,11 +231,11 @@ private:
     std::size_t next_ = 0;                       // the move tried first for the next entry listed
 };
 
-std::vector<std::string_view> oldNames(const std::vector<TPlannedMove>& moves)
+std::vector<std::string_view> oldNames(const std::vector<TPlannedMoveView>& moves)
 {
     std::vector<std::string_view> names;
     names.reserve(moves.size());
-    for (const TPlannedMove& m : moves)
+    for (const TPlannedMoveView& m : moves)
         names.emplace_back(m.OldName);
     return names;
 }
@@ -243,7 +243,7 @@ std::vector<std::string_view> oldNames(const std::vector<TPlannedMove>& moves)
 // Whether a move starts from a name that an earlier move of the run gives or takes. In a
 // group run no move does: each starts from a listed entry, and a move onto a name not yet
 // moved away is refused.
-bool movesChain(const std::vector<TPlannedMove>& moves)
+bool movesChain(const std::vector<TPlannedMoveView>& moves)
 {
     // Each slot holds a name's hash (high half) and where the name stands (low half: the move
     // times two, plus one for its new name, plus one), eight bytes a name, so ten thousand
@@ -252,12 +252,12 @@ bool movesChain(const std::vector<TPlannedMove>& moves)
     while (size < 3 * moves.size())
         size *= 2;
     std::vector<std::uint64_t> slots(size, 0);
-    auto nameAt = [&](std::uint32_t ref) -> const std::string& {
-        const TPlannedMove& m = moves[(ref - 1) / 2];
+    auto nameAt = [&](std::uint32_t ref) -> std::string_view {
+        const TPlannedMoveView& m = moves[(ref - 1) / 2];
         return ((ref - 1) & 1) ? m.NewName : m.OldName;
     };
     // Whether the name is there already; if not, it is kept under ref.
-    auto seenOrKeep = [&](const std::string& name, std::uint32_t ref) {
+    auto seenOrKeep = [&](std::string_view name, std::uint32_t ref) {
         const std::uint64_t h = std::hash<std::string_view>{}(name);
         const auto tag = std::uint32_t(h >> 32);
         for (std::size_t i = h & (size - 1);; i = (i + 1) & (size - 1)) {
@@ -284,13 +284,13 @@ bool movesChain(const std::vector<TPlannedMove>& moves)
 // moves after it: those are the unsure ones, whose outcome says which file they moved.
 class TPlanModel {
 public:
-    explicit TPlanModel(std::function<std::optional<TFileIdentity>(const std::string&)> onDisk)
+    explicit TPlanModel(std::function<std::optional<TFileIdentity>(std::string_view)> onDisk)
         : onDisk_(std::move(onDisk))
     {
     }
 
     // The file the move will move, and whether an earlier move put it there.
-    std::pair<std::optional<TFileIdentity>, bool> Move(const TPlannedMove& move)
+    std::pair<std::optional<TFileIdentity>, bool> Move(const TPlannedMoveView& move)
     {
         const auto known = names_.find(move.OldName);
         const bool made = known != names_.end();
@@ -305,7 +305,7 @@ public:
     }
 
 private:
-    std::function<std::optional<TFileIdentity>(const std::string&)> onDisk_;
+    std::function<std::optional<TFileIdentity>(std::string_view)> onDisk_;
     std::unordered_map<std::string_view, std::optional<TFileIdentity>> names_;
 };
 
@@ -383,6 +383,16 @@ TJournalRun::~TJournalRun()
 
 bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
                        const std::vector<TPlannedMove>& moves)
+{
+    std::vector<TPlannedMoveView> views;
+    views.reserve(moves.size());
+    for (const TPlannedMove& m : moves)
+        views.push_back({m.OldName, m.NewName});
+    return OpenHeld(journal, folder, views);
+}
+
+bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
+                           const std::vector<TPlannedMoveView>& moves)
 {
     // Whichever way Open ends, the listing read ahead is waited for.
     const std::unique_ptr<TListing> ahead = std::move(ahead_);
@@ -494,7 +504,8 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
             for (std::size_t k = 0; k < count; ++k) {
                 const std::size_t i = first + k;
                 const std::optional<TFileIdentity> file =
-                    indexed ? listed(index->FindOfMove(i)) : IdentityAt(dirFd_, moves[i].OldName);
+                    indexed ? listed(index->FindOfMove(i))
+                            : IdentityAt(dirFd_, std::string(moves[i].OldName));
                 // A file of another device is no file of this folder's listing.
                 inodes[k] = file && file->Device == std::uint64_t(dirStat.st_dev) ? file->Inode : 0;
                 if (inodes[k] == 0)
@@ -506,8 +517,8 @@ bool TJournalRun::Open(const TJournal& journal, const std::string& folder,
         }
     } else {
         takeListing();
-        auto onDisk = [&](const std::string& name) -> std::optional<TFileIdentity> {
-            return indexed ? listed(index->Find(name)) : IdentityAt(dirFd_, name);
+        auto onDisk = [&](std::string_view name) -> std::optional<TFileIdentity> {
+            return indexed ? listed(index->Find(name)) : IdentityAt(dirFd_, std::string(name));
         };
         TPlanModel model(onDisk);
         for (std::size_t i = 0; i < moves.size(); ++i) {

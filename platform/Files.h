@@ -3,6 +3,7 @@
 // exclusively, its time stamps, and the reason of the last failure with its text.
 
 #include <string>
+#include <string_view>
 
 #include "platform/ErrorText.h"
 #include "platform/LastError.h"
@@ -33,12 +34,12 @@ TMoveResult MoveEntry(const std::string& existing, const std::string& newName);
 TMoveResult MoveEntryAsPlanned(const std::string& existing, const std::string& newName);
 // Whether MoveEntry takes the two names as they are (it refuses the others with
 // ERROR_INVALID_NAME); newName as given, with any trailing dots and spaces.
-bool MoveNamesFit(const std::string& existing, const std::string& newName);
+bool MoveNamesFit(std::string_view existing, std::string_view newName);
 // The common case of MoveEntryAsPlanned alone, for names MoveNamesFit took and newName as it
 // goes to disk: the kernel's one no-replace move, true once the file has the new name. When
 // the kernel refuses, nothing has changed: MoveEntryAsPlanned then moves the file another
 // way or tells why. A run of many moves thus builds no result for a move that took place.
-bool TryMoveAsPlanned(const std::string& existing, const std::string& newName);
+bool TryMoveAsPlanned(const char* existing, const char* newName);
 // The move itself, of one exact name of the current folder to another exact name (an undo
 // gives a file back the name it had, whatever it ends in): never replaces a file, a new
 // spelling of the same entry goes by way of a free temporary name.

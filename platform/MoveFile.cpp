@@ -187,25 +187,28 @@ TMoveResult moveExact(const std::string& existing, const std::string& to, bool n
 
 } // namespace
 
-bool MoveNamesFit(const std::string& existing, const std::string& newName)
+bool MoveNamesFit(std::string_view existing, std::string_view newName)
 {
-    if (!IsBareEntryName(existing))
+    // IsBareEntryName of both names, the new one as it goes to disk (a "/" or NUL stays in
+    // it), and no control character in the new name: one pass over each, since a run asks
+    // this for every file.
+    const auto bare = [](std::string_view name) {
+        return !name.empty() && name != "." && name != "..";
+    };
+    if (!bare(existing) || existing.find_first_of(std::string_view("/\0", 2)) != existing.npos)
         return false;
-    // IsBareEntryName of the name as it goes to disk (a "/" or NUL stays in it), and no
-    // control character: one pass, since a run asks this for every file.
     for (const char c : newName)
         if ((c >= 0 && c < 32) || c == '/')
             return false;
     std::size_t end = newName.size();
     while (end > 0 && (newName[end - 1] == '.' || newName[end - 1] == ' '))
         --end;
-    const std::string_view onDisk(newName.data(), end);
-    return !onDisk.empty() && onDisk != "." && onDisk != "..";
+    return bare(newName.substr(0, end));
 }
 
-bool TryMoveAsPlanned(const std::string& existing, const std::string& newName)
+bool TryMoveAsPlanned(const char* existing, const char* newName)
 {
-    return MoveCalls().RenameNoReplace(existing.c_str(), newName.c_str()) == 0;
+    return MoveCalls().RenameNoReplace(existing, newName) == 0;
 }
 
 TMoveResult MoveEntry(const std::string& existing, const std::string& newName)
