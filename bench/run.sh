@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs each work side by side with its yardstick: fresh processes,
-# repetitions interleaved, medians, folders on tmpfs, pinned to two cores (the machine kind the
-# goals are for). Prints each work's ratio beside its goal and exits non-zero when a row
+# repetitions interleaved in an order that turns with each repetition (a run can leave the
+# machine slower or faster for the one after it, so no work always follows the same other),
+# medians, folders on tmpfs, pinned to two cores (the machine kind the goals are for). Prints each work's ratio beside its goal and exits non-zero when a row
 # misses its goal.
 #
 #   bench/run.sh                 BENCH_REPS=7 repetitions, cores BENCH_CPUS=0,1
@@ -41,6 +42,13 @@ trap cleanup EXIT
 # The group run records itself in a rename journal of its own, on the same tmpfs.
 export XDG_STATE_HOME=$work/state
 pin() { taskset -c "$cpus" "$@"; }
+# The works of repetition r, in their order turned by r places.
+turned() {
+  local r=$1
+  shift
+  local works=("$@") i
+  for ((i = 0; i < ${#works[@]}; i++)); do echo "${works[$(((i + r) % ${#works[@]}))]}"; done
+}
 
 # Samples: one file per measure, one value per line.
 mkdir -p "$work/s" "$work/run"
@@ -63,7 +71,7 @@ perl_expr='s/^file(\d{5})\.txt$/sprintf("gfile%s%05d.txt",$1,$1+1)/e'
 for ((r = 0; r < reps; r++)); do
   part moves || break
   echo "moves, repetition $((r + 1)) of $reps" >&2
-  for kind in bare group perl; do
+  for kind in $(turned $r bare group perl); do
     d=$work/run/moves-$kind-$r
     if [ $kind = perl ]; then
       "$bin/bench_moves" make "$d" $moves
@@ -83,7 +91,7 @@ done
 for ((r = 0; r < reps; r++)); do
   part read || part paint || break
   echo "reading, repetition $((r + 1)) of $reps" >&2
-  for kind in bare list; do
+  for kind in $(turned $r bare list); do
     if part read; then
       out=$(pin "$bin/bench_read" $kind "$work/huge" 3)
       keep read-$kind-cold "$(field cold_ms "$out")"
@@ -113,7 +121,7 @@ fi
 for ((r = 0; r < reps; r++)); do
   part paint || break
   echo "first paint, repetition $((r + 1)) of $reps" >&2
-  for kind in minimal empty big15 big30; do
+  for kind in $(turned $r minimal empty big15 big30); do
     if [ $kind = minimal ]; then
       out=$(cd "$work/empty" && pin "$bin/bench_tool" time "$bin/first_paint_minimal")
     else
