@@ -139,9 +139,20 @@ public:
     // starts from a name an earlier move starts from, or one an earlier move gives.
     bool Chains(const std::vector<TPlannedMoveView>& moves) const
     {
+        // Most runs give names of another length or first byte than any old name has: only a
+        // new name that shares both with some old name is looked up.
+        std::vector<bool> shapes(256 * 256, false);
+        const auto shape = [](std::string_view name) {
+            return std::min<std::size_t>(name.size(), 255) * 256 +
+                   (name.empty() ? 0 : static_cast<unsigned char>(name[0]));
+        };
+        for (const std::string_view name : names_)
+            shapes[shape(name)] = true;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             if (firstMove_[i] != i)
                 return true;
+            if (!shapes[shape(moves[i].NewName)])
+                continue;
             const std::uint32_t ref = find(moves[i].NewName);
             if (ref != 0 && ref - 1 > i)
                 return true;

@@ -272,6 +272,32 @@ TEST_F(JournalTest, ALargeRunKnowsEveryFileAlsoWhenTheFolderWasListedAhead)
     }
 }
 
+// A large run whose moves chain (a swap through a free name among hundreds of plain moves):
+// the plan follows the names it gives, and the undo brings every file back to its name.
+TEST_F(JournalTest, ALargeRunThatChainsComesBackExactly)
+{
+    constexpr int n = 300;
+    Moves moves;
+    for (int i = 0; i < n; ++i) {
+        addFile("a" + std::to_string(i), std::to_string(i));
+        moves.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
+    }
+    const FolderState before = state();
+    // a5 and a6 swap by way of t, which no file has yet.
+    moves[5] = {"a5", "t"};
+    moves[6] = {"a6", "a5"};
+    moves.insert(moves.begin() + 7, {"t", "a6"});
+    const std::vector<int> outcomes = runMoves(moves);
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 0), n + 1);
+    EXPECT_EQ(dir.Read("f/a5"), "6");
+    EXPECT_EQ(dir.Read("f/a6"), "5");
+
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    EXPECT_EQ(report.Refused(), 0u);
+    EXPECT_EQ(state(), before);
+}
+
 TEST_F(JournalTest, TwoUndosOfOneRunAtOnceUndoItOnce)
 {
     constexpr int n = 2000;
