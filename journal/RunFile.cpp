@@ -40,6 +40,19 @@ void readBegin(TRecordReader& r, TRunFile& run, bool fromEnd)
         run.Finished = true;
 }
 
+// A planned move as read, unless its place in the plan is taken already.
+void planMove(TRunFile& run, std::uint32_t index, std::string oldName, std::string newName,
+              const TFileIdentity& identity)
+{
+    TRunMove& m = run.Moves[index];
+    if (m.Present)
+        return;
+    m.Present = true;
+    m.Identity = identity;
+    m.OldName = std::move(oldName);
+    m.NewName = std::move(newName);
+}
+
 void readMove(TRecordReader& r, TRunFile& run)
 {
     const std::uint32_t index = r.U32();
@@ -49,30 +62,18 @@ void readMove(TRecordReader& r, TRunFile& run)
     id.BirthNs = r.U64();
     std::string oldName = r.Bytes();
     std::string newName = r.Bytes();
-    if (!r.Ok())
-        return;
-    TRunMove& m = run.Moves[index];
-    if (m.Present)
-        return;
-    m.Present = true;
-    m.Identity = id;
-    m.OldName = std::move(oldName);
-    m.NewName = std::move(newName);
+    if (r.Ok())
+        planMove(run, index, std::move(oldName), std::move(newName), id);
 }
 
+// A planned move whose file an identities record names.
 void readPlanned(TRecordReader& r, TRunFile& run)
 {
     const std::uint32_t index = r.U32();
     std::string oldName = r.Bytes();
     std::string newName = r.Bytes();
-    if (!r.Ok())
-        return;
-    TRunMove& m = run.Moves[index];
-    if (m.Present)
-        return;
-    m.Present = true;
-    m.OldName = std::move(oldName);
-    m.NewName = std::move(newName);
+    if (r.Ok())
+        planMove(run, index, std::move(oldName), std::move(newName), TFileIdentity{});
 }
 
 // Names the files of planned moves; a move whose file is known already keeps it.
