@@ -180,15 +180,20 @@ public:
         for (std::size_t at = 0; at < size;) {
             const auto* e = reinterpret_cast<const dirent64*>(entries + at);
             const std::string_view name(e->d_name);
-            // Many folders list their files in the order they were made, which is often the
-            // order of their names and so of the plan: the move after the last one found is
-            // tried before the name is looked up.
+            // Many folders list their files in the order they were made, or in its reverse,
+            // which is often the order of their names and so of the plan: the moves next to
+            // the last one found are tried before the name is looked up.
+            std::size_t move = npos;
+            if (last_ + 1 < names_.size() && names_[last_ + 1] == name)
+                move = last_ + 1;
+            else if (last_ != npos && last_ > 0 && names_[last_ - 1] == name)
+                move = last_ - 1;
+            else if (const std::uint32_t found = find(name); found != 0)
+                move = found - 1;
             std::uint32_t ref = 0;
-            if (next_ < names_.size() && names_[next_] == name) {
-                ref = firstMove_[next_] + 1;
-                ++next_;
-            } else if ((ref = find(name)) != 0) {
-                next_ = ref;
+            if (move != npos) {
+                last_ = move;
+                ref = firstMove_[move] + 1;
             }
             if (ref != 0) {
                 inodes_[ref - 1] = e->d_ino;
@@ -239,7 +244,9 @@ private:
     std::unique_ptr<std::uint64_t[]> inodes_;
     std::unique_ptr<bool[]> listed_;
     std::unique_ptr<std::uint32_t[]> firstMove_; // the first move from the same name
-    std::size_t next_ = 0;                       // the move tried first for the next entry listed
+    // The move of the entry listed last: its neighbours are tried first for the next one.
+    static constexpr std::size_t npos = std::size_t(-1);
+    std::size_t last_ = npos;
 };
 
 std::vector<std::string_view> oldNames(const std::vector<TPlannedMoveView>& moves)
