@@ -201,8 +201,7 @@ private:
 
     // Records a run of moves in the folder shown before its first move. A journal that
     // cannot be written says so once per session; the renames go on without it.
-    bool openJournalRun(TJournalRun& run, const std::vector<TPlannedMove>& moves);
-    bool openJournalRunHeld(TJournalRun& run, const std::vector<TPlannedMoveView>& moves);
+    bool openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves);
     bool journalFailureTold = false;
     // The keyboard flow goes on in field.
     void enterField(TEdit* field);

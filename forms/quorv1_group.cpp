@@ -411,7 +411,7 @@ void TForm1::btnGroupRenameClick(TObject*)
         ++counter;
     }
 
-    openJournalRunHeld(journal, plan);
+    openJournalRun(journal, plan);
     TFailedMoves failures("Some files could not be renamed:");
     // The names this run has given. A later entry of such a name stands for a file that
     // vanished before the run: the file there now is one this run has just moved, and stays.

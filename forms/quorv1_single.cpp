@@ -154,7 +154,8 @@ bool TForm1::renameFile()
         return true;
     const std::string source = sOriDiskName;
     TJournalRun journal;
-    openJournalRun(journal, {{source, NewEntryName(newName)}});
+    const std::string planned = NewEntryName(newName);
+    openJournalRun(journal, {{source, planned}});
     const TEntryMove move = MoveListedFile(source, newName);
     journal.Moved(0, move.Error);
     journal.Close();

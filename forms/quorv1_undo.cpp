@@ -20,16 +20,7 @@ std::string withoutLineBreak(std::string text)
 
 } // namespace
 
-bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMove>& moves)
-{
-    std::vector<TPlannedMoveView> views;
-    views.reserve(moves.size());
-    for (const TPlannedMove& m : moves)
-        views.push_back({m.OldName, m.NewName});
-    return openJournalRunHeld(run, views);
-}
-
-bool TForm1::openJournalRunHeld(TJournalRun& run, const std::vector<TPlannedMoveView>& moves)
+bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves)
 {
     if (run.OpenHeld(TJournal(), FileListBox1->Directory(), moves))
         return true;

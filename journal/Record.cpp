@@ -148,19 +148,6 @@ void TRecordWriter::Finish()
     }
 }
 
-void AppendFramed(std::string& out, std::string_view payload)
-{
-    const auto length = std::uint32_t(payload.size());
-    const std::uint32_t crc = frameCrc(length, payload);
-    char header[headerSize];
-    std::memcpy(header, mark, 4);
-    for (int i = 0; i < 4; ++i) {
-        header[4 + i] = char((length >> (8 * i)) & 0xFF);
-        header[8 + i] = char((crc >> (8 * i)) & 0xFF);
-    }
-    out.append(header, headerSize).append(payload);
-}
-
 char* PutOpenRecord(char* p, std::size_t payloadSize)
 {
     std::memcpy(p, mark, 4);

@@ -40,9 +40,6 @@ private:
     std::size_t start_;
 };
 
-// Appends one framed record whose payload (its type byte first) is built already.
-void AppendFramed(std::string& out, std::string_view payload);
-
 // The mark, the length and the checksum in front of every payload.
 constexpr std::size_t RecordHeaderSize = 12;
 

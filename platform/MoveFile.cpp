@@ -189,21 +189,12 @@ TMoveResult moveExact(const std::string& existing, const std::string& to, bool n
 
 bool MoveNamesFit(std::string_view existing, std::string_view newName)
 {
-    // IsBareEntryName of both names, the new one as it goes to disk (a "/" or NUL stays in
-    // it), and no control character in the new name: one pass over each, since a run asks
-    // this for every file.
-    const auto bare = [](std::string_view name) {
-        return !name.empty() && name != "." && name != "..";
-    };
-    if (!bare(existing) || existing.find_first_of(std::string_view("/\0", 2)) != existing.npos)
-        return false;
+    // The new name as it goes to disk: a "/" in it stays there, so the trimmed name is refused
+    // as NewEntryName's would be.
     for (const char c : newName)
-        if ((c >= 0 && c < 32) || c == '/')
+        if (c > 0 && c < 32)
             return false;
-    std::size_t end = newName.size();
-    while (end > 0 && (newName[end - 1] == '.' || newName[end - 1] == ' '))
-        --end;
-    return bare(newName.substr(0, end));
+    return IsBareEntryName(existing) && IsBareEntryName(WithoutTrailingDotsAndSpaces(newName));
 }
 
 bool TryMoveAsPlanned(const char* existing, const char* newName)

@@ -1,8 +1,6 @@
 #include "platform/NameResolve.h"
 
-namespace {
-
-std::string withoutTrailingDotsAndSpaces(const std::string& name)
+std::string_view WithoutTrailingDotsAndSpaces(std::string_view name)
 {
     std::size_t end = name.size();
     while (end > 0 && (name[end - 1] == '.' || name[end - 1] == ' '))
@@ -10,11 +8,9 @@ std::string withoutTrailingDotsAndSpaces(const std::string& name)
     return name.substr(0, end);
 }
 
-} // namespace
-
 std::string NewEntryName(const std::string& name)
 {
-    std::string stripped = withoutTrailingDotsAndSpaces(name);
+    std::string stripped(WithoutTrailingDotsAndSpaces(name));
     // A run that makes up a whole path component ("dir/..") is a folder reference, not a
     // trailing run of a name.
     if (!stripped.empty() && stripped.back() == '/' && stripped.size() < name.size())
@@ -22,8 +18,8 @@ std::string NewEntryName(const std::string& name)
     return stripped;
 }
 
-bool IsBareEntryName(const std::string& name)
+bool IsBareEntryName(std::string_view name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }

@@ -4,9 +4,12 @@
 // with a trailing dot whenever an extension is empty.
 
 #include <string>
+#include <string_view>
 
 // A name to be created never keeps a trailing run of dots and spaces.
 std::string NewEntryName(const std::string& name);
+// The name without its trailing run of dots and spaces, as a part of it.
+std::string_view WithoutTrailingDotsAndSpaces(std::string_view name);
 
 // A name of one entry in the current folder: not empty, not "." or "..", no "/" and no NUL.
-bool IsBareEntryName(const std::string& name);
+bool IsBareEntryName(std::string_view name);

@@ -33,8 +33,8 @@ public:
     // moved there. Once the unused bytes make up half the buffer, it is packed again.
     void set(std::size_t i, std::string_view name);
     // Many entries take other names at once, each index once and in rising order: the list is
-    // built again in one pass at its exact size, where one set() after another would walk each
-    // entry's group and grow the buffer time and again.
+    // built again in one pass, where one set() after another would walk each entry's group and
+    // grow the buffer time and again.
     void setMany(const std::vector<std::pair<int, std::string_view>>& names);
     // Empties the list and gives its memory back.
     void clear();
