@@ -27,12 +27,9 @@ int main(int argc, char** argv)
     // The fonts' configuration is read while Qt connects to the display.
     qlook::prepareFonts();
     QApplication qtApp(argc, argv);
-    // The pictures of the splash and the main window are decoded while the window face is
-    // resolved.
-    const qlook::PreparedPictures pictures = qlook::preparePictures(
-        {":/images/quorvix.png", ":/images/splash.png", ":/images/switch.png",
-         ":/images/single.png", ":/images/group.png", ":/images/about.png",
-         ":/images/drive-fixed.png", ":/images/folder-open.png"});
+    // The image readers Qt looks through for its own pictures are loaded while the windows are
+    // made.
+    const qlook::PreparedImageReaders imageReaders = qlook::prepareImageReaders();
     QApplication::setApplicationName("quorvix");
     QApplication::setApplicationVersion(QUORVIX_VERSION);
     QApplication::setDesktopFileName("quorvix");

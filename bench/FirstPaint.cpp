@@ -1,5 +1,6 @@
 #include "FirstPaint.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,13 @@
 namespace bench {
 
 namespace {
+
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 class PaintWatch : public QObject {
 public:
@@ -38,6 +46,9 @@ private:
     {
         const char* t0 = std::getenv("QUORVIX_BENCH_T0");
         const double paintMs = t0 ? nowMs() - std::atof(t0) : -1;
+        // The CPU time the main thread and the whole process took for it.
+        const double mainCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double cpuAllMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         // The program's allocations (RssAnon), and everything resident (VmRSS) besides.
         const long rss = residentKb(), anon = residentKb("RssAnon:");
         long anon10 = anon, anon20 = anon;
@@ -49,8 +60,9 @@ private:
                 switchOnce();
             anon20 = residentKb("RssAnon:");
         }
-        std::printf("paint_ms=%.3f anon_kb=%ld anon10_kb=%ld anon20_kb=%ld rss_kb=%ld\n", paintMs,
-                    anon, anon10, anon20, rss);
+        std::printf("paint_ms=%.3f main_cpu_ms=%.3f cpu_ms=%.3f anon_kb=%ld anon10_kb=%ld "
+                    "anon20_kb=%ld rss_kb=%ld\n",
+                    paintMs, mainCpuMs, cpuAllMs, anon, anon10, anon20, rss);
         std::fflush(stdout);
         ::_exit(0);
     }

@@ -198,10 +198,7 @@ protected:
         auto* w = static_cast<ImageWidget*>(widget());
         if (image_.Picture() != loaded_) {
             loaded_ = image_.Picture();
-            QString path = QString::fromStdString(loaded_);
-            if (!path.isEmpty() && !path.startsWith(':'))
-                path = ":/" + path;
-            w->picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+            w->picture = qlook::pixmap(loaded_);
         }
         QtFigurePeer::showLook();
         // The component sizes itself to the picture once it knows its size.

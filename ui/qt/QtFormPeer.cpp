@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 #include "ui/Forms.h"
 #include "ui/Menus.h"
@@ -310,6 +311,14 @@ void QtFormPeer::repaintNow()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
     window_->repaint();
-    // The picture reaches the screen now, not at the next turn of a loop that is not running.
-    QGuiApplication::sync();
+    // The picture is sent to the screen now, not at the next turn of a loop that is not
+    // running. On X it is sent without waiting for the server to have drawn it: what the
+    // program sends next is drawn after it anyway.
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+        xcb_flush(connection);
+    else
+        QGuiApplication::sync();
 }

@@ -1,7 +1,5 @@
 #include "ui/qt/QtLook.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -13,9 +11,12 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include "resources/Pictures.h"
 
 namespace qlook {
 
@@ -35,6 +36,9 @@ struct FontConfigReading {
 };
 FontConfigReading fontConfigReading;
 
+// The image readers' loading, begun by prepareImageReaders.
+std::thread imageReaderLoading;
+
 // A picture's path as the resources name it, ":/images/x.png".
 QString resourcePath(const std::string& resource)
 {
@@ -44,103 +48,23 @@ QString resourcePath(const std::string& resource)
     return path;
 }
 
-// A picture and its twice-as-large drawing, decoded; the large one is null when there is none.
-struct DecodedPicture {
-    QImage normal;
-    QImage large;
-};
-
-DecodedPicture decode(const QString& path)
+// A picture as it was decoded when the program was built; a null image when it is not one of
+// ours.
+QImage builtInPicture(const QString& path)
 {
-    DecodedPicture d;
-    d.normal = QImage(path);
-    const int dot = int(path.lastIndexOf('.'));
-    const QString twice = dot > 0 ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
-    if (QFile::exists(twice))
-        d.large = QImage(twice);
-    return d;
+    for (const resources::Picture& p : resources::pictures())
+        if (path == QLatin1String(p.path))
+            return QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height, p.width * 4,
+                          p.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    return {};
 }
 
-// The pictures the first windows show, decoded by preparePictures on a thread of its own while
-// Qt starts. Each is decoded once, by the thread or, when the window needs it before the thread
-// came to it, by the window's own thread. Joined before Qt ends, by the guard preparePictures
-// gives.
-class PictureReading {
-public:
-    void start(const std::vector<std::string>& resources)
-    {
-        if (thread_.joinable())
-            return;
-        for (const std::string& r : resources)
-            entries_.push_back({resourcePath(r), State::Waiting, {}});
-        thread_ = std::thread([this] { readAll(); });
-    }
-
-    // The picture of the path if it is one of the prepared, taken from the thread's work; none
-    // otherwise.
-    std::optional<DecodedPicture> take(const QString& path)
-    {
-        std::unique_lock lock(mutex_);
-        for (Entry& e : entries_) {
-            if (e.path != path)
-                continue;
-            if (e.state == State::Waiting) {
-                e.state = State::Taken;
-                lock.unlock();
-                return decode(path);
-            }
-            done_.wait(lock, [&e] { return e.state != State::Reading; });
-            if (e.state != State::Read)
-                return std::nullopt;
-            e.state = State::Taken;
-            return std::move(e.picture);
-        }
-        return std::nullopt;
-    }
-
-    void wait()
-    {
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-private:
-    enum class State { Waiting, Reading, Read, Taken };
-    struct Entry {
-        QString path;
-        State state;
-        DecodedPicture picture;
-    };
-
-    void readAll()
-    {
-        for (std::size_t i = 0;; ++i) {
-            QString path;
-            {
-                std::lock_guard lock(mutex_);
-                if (i >= entries_.size())
-                    return;
-                if (entries_[i].state != State::Waiting)
-                    continue;
-                entries_[i].state = State::Reading;
-                path = entries_[i].path;
-            }
-            DecodedPicture d = decode(path);
-            {
-                std::lock_guard lock(mutex_);
-                entries_[i].picture = std::move(d);
-                entries_[i].state = State::Read;
-            }
-            done_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::vector<Entry> entries_; // fixed once the thread runs
-    std::thread thread_;
-};
-PictureReading pictureReading;
+// A picture of ours, or else decoded from the file or resource the path names.
+QImage pictureAt(const QString& path)
+{
+    QImage image = builtInPicture(path);
+    return image.isNull() ? QImage(path) : image;
+}
 
 QFont::StyleHint styleHintFor(const QString& name)
 {
@@ -275,36 +199,49 @@ QIcon picture(const std::string& resource)
     if (resource.empty())
         return {};
     const QString path = resourcePath(resource);
-    // The toolbars, the menus and the windows show the same few pictures: each is decoded once
+    // The toolbars, the menus and the windows show the same few pictures: each is made once
     // and shared from then on.
-    static QHash<QString, QIcon> decoded;
-    if (const auto known = decoded.constFind(path); known != decoded.cend())
+    static QHash<QString, QIcon> made;
+    if (const auto known = made.constFind(path); known != made.cend())
         return *known;
     // Both as plain pictures of their pixel sizes: the icon then draws the smallest one that
     // is large enough for the screen's scale and narrows it, so 150 % comes from the large one.
-    std::optional<DecodedPicture> d = pictureReading.take(path);
-    if (!d)
-        d = decode(path);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(d->normal));
-    if (!d->large.isNull()) {
-        QPixmap large = QPixmap::fromImage(d->large);
-        large.setDevicePixelRatio(1.0); // its name would make it a 2x picture only
-        icon.addPixmap(large);
+    icon.addPixmap(QPixmap::fromImage(pictureAt(path)));
+    const int dot = int(path.lastIndexOf('.'));
+    const QString twice = dot > 0 ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
+    QImage large = builtInPicture(twice);
+    if (large.isNull() && QFile::exists(twice))
+        large = QImage(twice);
+    if (!large.isNull()) {
+        QPixmap pixmap = QPixmap::fromImage(large);
+        pixmap.setDevicePixelRatio(1.0); // its name would make it a 2x picture only
+        icon.addPixmap(pixmap);
     }
-    decoded.insert(path, icon);
+    made.insert(path, icon);
     return icon;
 }
 
-PreparedPictures preparePictures(const std::vector<std::string>& resources)
+QPixmap pixmap(const std::string& resource)
 {
-    pictureReading.start(resources);
+    return resource.empty() ? QPixmap() : QPixmap::fromImage(pictureAt(resourcePath(resource)));
+}
+
+PreparedImageReaders prepareImageReaders()
+{
+    if (!imageReaderLoading.joinable())
+        imageReaderLoading = std::thread([] {
+            // Asking whether a picture can be read opens every reader Qt has.
+            QImageReader reader(QStringLiteral(":/images/quorvix.png"));
+            reader.canRead();
+        });
     return {};
 }
 
-PreparedPictures::~PreparedPictures()
+PreparedImageReaders::~PreparedImageReaders()
 {
-    pictureReading.wait();
+    if (imageReaderLoading.joinable())
+        imageReaderLoading.join();
 }
 
 void prepareFonts()

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include <string>
-#include <vector>
 
 #include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 
 #include "ui/Control.h"
 
@@ -24,21 +24,26 @@ void useFixedPalette();
 
 // A picture of the resources (":/images/x.png", or "images/x.png") with its twice-as-large
 // drawing ("x@2x.png") beside it when there is one, so it is sharp on screens scaled to 150 %
-// and 200 %. An empty path gives no picture.
+// and 200 %. Our own pictures come as they were decoded when the program was built; others are
+// decoded from the resources. An empty path gives no picture.
 QIcon picture(const std::string& resource);
 
-// Starts decoding the pictures the first windows show, in this order, on a thread of its own
-// (Qt started: its image readers are looked up through the application's library paths).
-// picture() takes them from there, or decodes one itself that the thread has not come to yet.
-// The guard waits for the thread when it goes: it is to go before the application object.
-class PreparedPictures {
+// The picture itself, at its own size; none for an empty path.
+QPixmap pixmap(const std::string& resource);
+
+// Starts loading, on a thread of its own, the image readers Qt asks about every picture it
+// decodes itself (the style's own arrows, the message boxes' icons): each of them is opened
+// and asked before Qt's own reader, so the first picture would wait for all of them. To be
+// called once Qt has started; the guard waits for the thread when it goes, which is to be
+// before the application object.
+class PreparedImageReaders {
 public:
-    PreparedPictures() = default;
-    PreparedPictures(const PreparedPictures&) = delete;
-    PreparedPictures& operator=(const PreparedPictures&) = delete;
-    ~PreparedPictures();
+    PreparedImageReaders() = default;
+    PreparedImageReaders(const PreparedImageReaders&) = delete;
+    PreparedImageReaders& operator=(const PreparedImageReaders&) = delete;
+    ~PreparedImageReaders();
 };
-[[nodiscard]] PreparedPictures preparePictures(const std::vector<std::string>& resources);
+[[nodiscard]] PreparedImageReaders prepareImageReaders();
 
 // Starts reading the system's font configuration on a thread of its own, to be called before
 // Qt connects to the display: its files are parsed while the display and the style start, and
