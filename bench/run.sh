@@ -109,7 +109,9 @@ done
 # folders of 100,000 files, beside the minimal Qt window.
 if part paint; then
   exec 3>"$work/display"
-  pin Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # Not through pin(): a function run in the background would leave Xvfb a grandchild that the
+  # clean-up does not reach.
+  taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   exec 3>&-
   for i in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
