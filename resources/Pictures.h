@@ -12,8 +12,8 @@ struct Picture {
     const char* path; // as the resources name it: ":/images/quorvix.png"
     int width;
     int height;
-    bool opaque;                  // plain RGB (0xffRRGGBB); otherwise premultiplied ARGB
-    const std::uint32_t* pixels;  // width * height, row by row
+    bool opaque;                 // plain RGB (0xffRRGGBB); otherwise premultiplied ARGB
+    const std::uint32_t* pixels; // width * height, row by row
 };
 
 // Every picture, in the order of resources/CMakeLists.txt.

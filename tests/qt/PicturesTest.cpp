@@ -37,7 +37,8 @@ TEST(PicturesTest, EveryResourcePictureIsBuiltInWithItsPixels)
 TEST(PicturesTest, OtherPicturesAreDecodedFromTheResourcesAndAMissingOneIsNone)
 {
     // One of Qt's own pictures: not built in, read from its resource.
-    const std::string qts = ":/qt-project.org/styles/commonstyle/images/standardbutton-apply-16.png";
+    const std::string qts =
+        ":/qt-project.org/styles/commonstyle/images/standardbutton-apply-16.png";
     const QImage decoded(QString::fromStdString(qts));
     ASSERT_FALSE(decoded.isNull());
     EXPECT_EQ(qlook::pixmap(qts).size(), decoded.size());
