@@ -27,7 +27,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${QUORVIX_BUILD_TYPE:-RelWithDebInfo} >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target bench_tool bench_moves \
-  bench_read first_paint_quorvix first_paint_minimal >/dev/null
+  bench_read first_paint_quorvix first_paint_minimal first_paint_controls >/dev/null
 bin=$build/bench
 only=${BENCH_ONLY:-}
 part() { [ -z "$only" ] || [ "$only" = "$1" ]; }
@@ -123,9 +123,9 @@ fi
 for ((r = 0; r < reps; r++)); do
   part paint || break
   echo "first paint, repetition $((r + 1)) of $reps" >&2
-  for kind in $(turned $r minimal empty big15 big30); do
-    if [ $kind = minimal ]; then
-      out=$(cd "$work/empty" && pin "$bin/bench_tool" time "$bin/first_paint_minimal")
+  for kind in $(turned $r minimal controls empty big15 big30); do
+    if [ $kind = minimal ] || [ $kind = controls ]; then
+      out=$(cd "$work/empty" && pin "$bin/bench_tool" time "$bin/first_paint_$kind")
     else
       out=$(cd "$work/$kind" && pin "$bin/bench_tool" time "$bin/first_paint_quorvix")
     fi
@@ -183,4 +183,11 @@ awk -F'|' '
     if (!ok) missed++
     printf "| %s | %s | %s | %.2f× | %s %.2f× | %s |\n", $1, $2, $3, ratio, ($6 == "<=" ? "≤" : "≥"), $7, ok ? "ok" : "MISSED"
   }
-  END { exit missed ? 1 : 0 }' "$rows"
+  END { exit missed ? 1 : 0 }' "$rows" || status=$?
+if part paint; then
+  # No goal of its own: how much of the program's first paint is Qt's own cost for the page.
+  echo
+  awk -v c="$(m paint-controls)" -v q="$(m paint-empty)" -v y="$(m paint-minimal)" 'BEGIN {
+    printf "For information: the main window'"'"'s shown page made of Qt'"'"'s own controls alone (bench/first_paint_controls.cpp) paints first after %.3f ms, %.2f× the minimal window; Quorvix %.2f× that.\n", c, c / y, q / c }'
+fi
+exit "${status:-0}"
