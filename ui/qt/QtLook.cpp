@@ -1,12 +1,10 @@
 #include "ui/qt/QtLook.h"
 
 #include <thread>
-#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -210,10 +208,7 @@ QIcon picture(const std::string& resource)
     icon.addPixmap(QPixmap::fromImage(pictureAt(path)));
     const int dot = int(path.lastIndexOf('.'));
     const QString twice = dot > 0 ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
-    QImage large = builtInPicture(twice);
-    if (large.isNull() && QFile::exists(twice))
-        large = QImage(twice);
-    if (!large.isNull()) {
+    if (const QImage large = pictureAt(twice); !large.isNull()) {
         QPixmap pixmap = QPixmap::fromImage(large);
         pixmap.setDevicePixelRatio(1.0); // its name would make it a 2x picture only
         icon.addPixmap(pixmap);
