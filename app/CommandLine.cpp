@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Folder.h"
+#include "platform/Translate.h"
 
 #ifndef QUORVIX_VERSION
 #error "QUORVIX_VERSION names the program's version"
@@ -16,6 +17,12 @@ namespace cmdline {
 namespace {
 
 constexpr const char* programName = "quorvix";
+
+// A text of the command line in the user's language, with its value put in.
+std::string withValue(const std::string& text, std::string_view value)
+{
+    return l10n::arg(text, {value});
+}
 
 // Qt's own options, which QApplication takes off the command line when it starts.
 struct QtOption {
@@ -87,10 +94,14 @@ bool takesFolder(Action a)
 const std::vector<Option>& options()
 {
     static const std::vector<Option> table = {
-        {"--help", "-h", Action::Help, false, "show this help and exit"},
-        {"--version", nullptr, Action::Version, false, "show the version and exit"},
-        {"--undo", nullptr, Action::Undo, true, "undo the last rename in FOLDER"},
-        {"--history", nullptr, Action::History, true, "list the renames recorded for FOLDER"},
+        {"--help", "-h", Action::Help, false,
+         QT_TRANSLATE_NOOP("cmdline", "show this help and exit")},
+        {"--version", nullptr, Action::Version, false,
+         QT_TRANSLATE_NOOP("cmdline", "show the version and exit")},
+        {"--undo", nullptr, Action::Undo, true,
+         QT_TRANSLATE_NOOP("cmdline", "undo the last rename in FOLDER")},
+        {"--history", nullptr, Action::History, true,
+         QT_TRANSLATE_NOOP("cmdline", "list the renames recorded for FOLDER")},
     };
     return table;
 }
@@ -105,9 +116,11 @@ Request parse(const std::vector<std::string>& args)
         const bool isOption = !onlyFolders && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
             if (r.folder)
-                return usage("only one folder can be given: '" + arg + "'");
+                return usage(withValue(
+                    l10n::translate("cmdline", "only one folder can be given: '%1'"), arg));
             if (!takesFolder(r.action))
-                return usage("no folder goes with this option: '" + arg + "'");
+                return usage(withValue(
+                    l10n::translate("cmdline", "no folder goes with this option: '%1'"), arg));
             r.folder = arg;
             continue;
         }
@@ -119,16 +132,19 @@ Request parse(const std::vector<std::string>& args)
         const std::string_view name(arg.data(), eq == std::string::npos ? arg.size() : eq);
         if (const Option* o = findOption(name)) {
             if (eq != std::string::npos)
-                return usage("option '" + std::string(name) + "' takes no value");
+                return usage(
+                    withValue(l10n::translate("cmdline", "option '%1' takes no value"), name));
             if (o->action == Action::Help || o->action == Action::Version) {
                 Request answer;
                 answer.action = o->action;
                 return answer;
             }
             if (actionGiven)
-                return usage("only one option can be given: '" + arg + "'");
+                return usage(withValue(
+                    l10n::translate("cmdline", "only one option can be given: '%1'"), arg));
             if (r.folder && !o->takesFolder)
-                return usage("no folder goes with option '" + arg + "'");
+                return usage(
+                    withValue(l10n::translate("cmdline", "no folder goes with option '%1'"), arg));
             r.action = o->action;
             actionGiven = true;
             continue;
@@ -140,40 +156,47 @@ Request parse(const std::vector<std::string>& args)
                 r.styleGiven = true;
             if (q->takesValue && eq == std::string::npos) {
                 if (i + 1 >= args.size())
-                    return usage("option '" + arg + "' needs a value");
+                    return usage(
+                        withValue(l10n::translate("cmdline", "option '%1' needs a value"), arg));
                 ++i;
             }
             continue;
         }
-        return usage("unknown option '" + std::string(name) + "'");
+        return usage(withValue(l10n::translate("cmdline", "unknown option '%1'"), name));
     }
     return r;
 }
 
 std::string usageLine()
 {
-    return std::string("Usage: ") + programName + " [OPTION] [FOLDER]";
+    return withValue(l10n::translate("cmdline", "Usage: %1 [OPTION] [FOLDER]"), programName);
 }
 
 std::string helpText()
 {
     std::string text = usageLine() + "\n";
-    text += "Renames the files of a folder, one by one from the keyboard or as a numbered group.\n"
-            "Starts in FOLDER, or in the current folder when none is given.\n\n";
+    text += l10n::translate(
+        "cmdline",
+        "Renames the files of a folder, one by one from the keyboard or as a numbered group.\n"
+        "Starts in FOLDER, or in the current folder when none is given.\n\n");
     for (const Option& o : options()) {
         std::string names = o.shortName ? std::string(o.shortName) + ", " : "    ";
         names += o.name;
         if (o.takesFolder)
-            names += " [FOLDER]";
+            names += l10n::translate("cmdline", " [FOLDER]");
         text += "  " + names;
         text += std::string(names.size() < 24 ? 24 - names.size() : 1, ' ');
-        text += std::string(o.help) + "\n";
+        text += l10n::translate("cmdline", o.help) + "\n";
     }
-    text += "\n--undo and --history work on the current folder when no FOLDER is given. --undo\n"
-            "moves every file of the folder's last rename back, also of one cut off by a crash\n"
-            "or made before a restart, and exits with 0 when every file went back, with 1 when\n"
-            "one could not or there was nothing to undo.\n";
-    text += "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n";
+    text += l10n::translate(
+        "cmdline",
+        "\n--undo and --history work on the current folder when no FOLDER is given. --undo\n"
+        "moves every file of the folder's last rename back, also of one cut off by a crash\n"
+        "or made before a restart, and exits with 0 when every file went back, with 1 when\n"
+        "one could not or there was nothing to undo.\n");
+    text += l10n::translate(
+        "cmdline",
+        "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n");
     return text;
 }
 
@@ -207,7 +230,9 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
     const int fault = EnterFolder(folder);
     if (fault == 0)
         return std::nullopt;
-    err << programName << ": cannot open the folder '" << folder << "': " << std::strerror(fault)
+    err << programName << ": "
+        << l10n::arg(l10n::translate("cmdline", "cannot open the folder '%1': %2"),
+                     {folder, std::strerror(fault)})
         << "\n"
         << usageLine() << "\n";
     return 2;

@@ -7,12 +7,15 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "journal/Journal.h"
+#include "platform/Translate.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 #include "ui/qt/QtLook.h"
 
 int main(int argc, char** argv)
 {
+    // The language first: the command line's help and its faults are told in it.
+    l10n::loadTranslation();
     // Read before Qt starts: help and version need no display, and a folder is entered before
     // anything reads the current directory.
     const cmdline::Request request =
@@ -27,6 +30,7 @@ int main(int argc, char** argv)
     // The fonts' configuration is read while Qt connects to the display.
     qlook::prepareFonts();
     QApplication qtApp(argc, argv);
+    l10n::useInQt();
     // The image readers Qt looks through for its own pictures are loaded while the windows are
     // made.
     const qlook::PreparedImageReaders imageReaders = qlook::prepareImageReaders();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "journal/Journal.h"
+#include "platform/Translate.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
@@ -22,6 +23,7 @@
 enum TAutoNextMode { anManual, anAutoNext, anDblCheck, anRecycle };
 
 class TForm1 : public TForm {
+    QUORVIX_TR_FUNCTIONS(TForm1)
 public:
     TForm1();
 

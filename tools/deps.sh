@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev libxcb1-dev
+  # the translations: lupdate and lrelease, and Qt's own texts in the shipped languages
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fontconfig tzdata xdg-utils
 )
 if [ "${1:-}" != --program ]; then
