@@ -6,6 +6,7 @@
 #include "journal/Journal.h"
 #include "platform/ErrorText.h"
 #include "platform/Folder.h"
+#include "platform/Translate.h"
 
 namespace cmdline {
 
@@ -67,15 +68,23 @@ int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& e
     const TUndoReport report = journal.UndoLast(where);
     switch (report.Status) {
     case TUndoReport::TStatus::NothingToUndo:
-        err << programName << ": there is no rename to undo in " << shown(report.Folder) << "\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "there is no rename to undo in %1"),
+                         {shown(report.Folder)})
+            << "\n";
         return 1;
     case TUndoReport::TStatus::AlreadyUndone:
-        err << programName << ": the last rename in " << shown(report.Folder)
-            << " has been undone already\n";
+        err << programName << ": "
+            << l10n::arg(
+                   l10n::translate("cmdline", "the last rename in %1 has been undone already"),
+                   {shown(report.Folder)})
+            << "\n";
         return 1;
     case TUndoReport::TStatus::Unreadable:
-        err << programName << ": the last rename in " << shown(where)
-            << " cannot be undone: " << withoutLineBreak(SystemErrorText(report.Error)) << "\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "the last rename in %1 cannot be undone: %2"),
+                         {shown(where), withoutLineBreak(SystemErrorText(report.Error))})
+            << "\n";
         return 1;
     case TUndoReport::TStatus::Undone:
         break;
@@ -96,13 +105,23 @@ int showHistory(const std::string& folder, std::ostream& out, std::ostream& err)
     const std::string where = absolute(folder);
     const std::vector<TRunSummary> runs = journal.History(where);
     if (runs.empty()) {
-        err << programName << ": no renames are recorded for " << shown(where) << "\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "no renames are recorded for %1"),
+                         {shown(where)})
+            << "\n";
         return 0;
     }
     for (const TRunSummary& run : runs) {
-        const char* state = run.Undone ? "undone" : run.Finished ? "not undone" : "cut off";
-        out << localTime(run.TimeNs) << "  " << shown(run.Folder) << "  " << run.Moves
-            << (run.Moves == 1 ? " move" : " moves") << "  " << state << "\n";
+        const char* state = run.Undone     ? QT_TRANSLATE_NOOP("cmdline", "undone")
+                            : run.Finished ? QT_TRANSLATE_NOOP("cmdline", "not undone")
+                                           : QT_TRANSLATE_NOOP("cmdline", "cut off");
+        // English says "1 move" and "2 moves"; each language has its forms for both texts.
+        const int moves = int(run.Moves);
+        const std::string counted = moves == 1
+                                        ? l10n::translate("cmdline", "%n move", nullptr, moves)
+                                        : l10n::translate("cmdline", "%n moves", nullptr, moves);
+        out << localTime(run.TimeNs) << "  " << shown(run.Folder) << "  " << counted << "  "
+            << l10n::translate("cmdline", state) << "\n";
     }
     return 0;
 }

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 namespace {
 
 // Names that start with a dot are not listed, so such a name would take the file out of the
 // program's sight.
-const std::string hidesTheFile = "A name that starts with \".\" hides the file.\r\n";
+const char* const hidesTheFile =
+    QT_TRANSLATE_NOOP("TEntryMove", "A name that starts with \".\" hides the file.\r\n");
 
 } // namespace
 
@@ -20,15 +22,17 @@ bool ListedMoveFits(std::string_view source, std::string_view newName)
 TEntryMove MoveListedFile(const std::string& source, const std::string& newName)
 {
     if (!newName.empty() && newName.front() == '.')
-        return TEntryMove{false, ERROR_INVALID_NAME, source, hidesTheFile, ""};
+        return TEntryMove{false, ERROR_INVALID_NAME, source,
+                          l10n::translate("TEntryMove", hidesTheFile), ""};
     TMoveResult result = MoveEntryAsPlanned(source, newName);
     if (result.Moved())
         return TEntryMove{true, 0, std::move(result.NameOnDisk), {}, {}};
     std::string whereabouts;
     if (result.LeftAtTemporary)
-        whereabouts = " (the file is now named " + result.NameOnDisk + ")";
+        whereabouts = l10n::arg(l10n::translate("TEntryMove", " (the file is now named %1)"),
+                                {result.NameOnDisk});
     else if (result.BothNames)
-        whereabouts = " (the file now has both names)";
+        whereabouts = l10n::translate("TEntryMove", " (the file now has both names)");
     return TEntryMove{false, result.Error, result.NameOnDisk, SystemErrorText(result.Error),
                       whereabouts};
 }

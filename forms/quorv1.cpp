@@ -36,21 +36,21 @@ void TForm1::layoutFrame()
     MainMenuEng->Name = "MainMenuEng";
     MenuItem1 = new TMenuItem(this);
     MenuItem1->Name = "MenuItem1";
-    MenuItem1->SetCaption("&File");
+    MenuItem1->SetCaption(tr("&File"));
     MainMenuEng->Items().Add(MenuItem1);
     MenuItem3 = new TMenuItem(this);
     MenuItem3->Name = "MenuItem3";
-    MenuItem3->SetCaption("E&xit");
+    MenuItem3->SetCaption(tr("E&xit"));
     MenuItem3->OnClick = handler(this, &TForm1::mnuExitClickClick);
     MenuItem1->Add(MenuItem3);
     Option1 = new TMenuItem(this);
     Option1->Name = "Option1";
-    Option1->SetCaption("Option");
+    Option1->SetCaption(tr("Option"));
     Option1->SetEnabled(false);
     MainMenuEng->Items().Add(Option1);
     MenuItem4 = new TMenuItem(this);
     MenuItem4->Name = "MenuItem4";
-    MenuItem4->SetCaption("&About");
+    MenuItem4->SetCaption(tr("&About"));
     MenuItem4->OnClick = handler(this, &TForm1::mnuEngClickAbout);
     MainMenuEng->Items().Add(MenuItem4);
     SetMenu(MainMenuEng);
@@ -86,22 +86,22 @@ void TForm1::layoutFrame()
         void (TForm1::*onClick)(TObject*);
     };
     const ButtonRow buttons[] = {
-        {&ToolButton1, "ToolButton1", "Exit", TToolButtonStyle::tbsButton, 39, 0,
-         &TForm1::mnuExitClickClick},
+        {&ToolButton1, "ToolButton1", QT_TRANSLATE_NOOP("TForm1", "Exit"),
+         TToolButtonStyle::tbsButton, 39, 0, &TForm1::mnuExitClickClick},
         {&ToolButton2, "ToolButton2", "", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
-        {&cmdActiveSingle, "cmdActiveSingle", "Single page", TToolButtonStyle::tbsButton, 39, 1,
-         &TForm1::cmdActiveSingleClick},
-        {&cmdActiveGroup, "cmdActiveGroup", "Group page", TToolButtonStyle::tbsButton, 39, 2,
-         &TForm1::cmdActiveGroupClick},
+        {&cmdActiveSingle, "cmdActiveSingle", QT_TRANSLATE_NOOP("TForm1", "Single page"),
+         TToolButtonStyle::tbsButton, 39, 1, &TForm1::cmdActiveSingleClick},
+        {&cmdActiveGroup, "cmdActiveGroup", QT_TRANSLATE_NOOP("TForm1", "Group page"),
+         TToolButtonStyle::tbsButton, 39, 2, &TForm1::cmdActiveGroupClick},
         {&ToolButton3, "ToolButton3", "", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
-        {&ToolButton4, "ToolButton4", "About", TToolButtonStyle::tbsButton, 39, 3,
-         &TForm1::mnuEngClickAbout},
+        {&ToolButton4, "ToolButton4", QT_TRANSLATE_NOOP("TForm1", "About"),
+         TToolButtonStyle::tbsButton, 39, 3, &TForm1::mnuEngClickAbout},
     };
     int left = 0;
     for (const ButtonRow& row : buttons) {
         auto* b = new TToolButton(ToolBar1);
         b->Name = row.name;
-        b->SetAccessibleName(row.spoken);
+        b->SetAccessibleName(tr(row.spoken));
         b->SetStyle(row.style);
         b->SetBounds(left, 2, row.width, 38);
         b->SetImageIndex(row.image);
@@ -113,7 +113,7 @@ void TForm1::layoutFrame()
 
     PageControl1 = new TPageControl(this);
     PageControl1->Name = "PageControl1";
-    PageControl1->SetAccessibleName("Pages");
+    PageControl1->SetAccessibleName(tr("Pages"));
     PageControl1->SetBounds(386, 50, 242, 329);
     PageControl1->SetTabWidth(60);
     PageControl1->SetTabOrder(4);
@@ -121,10 +121,10 @@ void TForm1::layoutFrame()
     PageControl1->OnChange = handler(this, &TForm1::PageControl1Change);
     Single = new TTabSheet(PageControl1);
     Single->Name = "Single";
-    Single->SetCaption("Single");
+    Single->SetCaption(tr("Single"));
     Group = new TTabSheet(PageControl1);
     Group->Name = "Group";
-    Group->SetCaption("Group");
+    Group->SetCaption(tr("Group"));
     PageControl1->SetActivePage(Single);
 
     Shape3 = new TShape(Single);
@@ -147,12 +147,12 @@ void TForm1::FormCreate(TObject*)
     TFont f = FileListBox1->Font();
     f.SetSize(11);
     FileListBox1->SetFont(f);
-    SetCaption("Quorvix - Beta Version");
+    SetCaption(tr("Quorvix - Beta Version"));
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
-    CanClose = Application->MessageBox("Close Now?", "Question",
+    CanClose = Application->MessageBox(tr("Close Now?"), tr("Question"),
                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1) == IDYES;
 }
 

@@ -26,7 +26,8 @@ bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView
         return true;
     if (!journalFailureTold) {
         journalFailureTold = true;
-        ShowMessage("Renames cannot be undone: " + withoutLineBreak(SystemErrorText(run.Error())));
+        ShowMessage(l10n::arg(tr("Renames cannot be undone: %1"),
+                              {withoutLineBreak(SystemErrorText(run.Error()))}));
     }
     return false;
 }
@@ -45,8 +46,8 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
         return;
     // A run that was cut off could not tell how far it came: the disk tells.
     const std::size_t files = last->Finished ? last->Moves : journal.FilesToMoveBack(last->Id);
-    const std::string question =
-        "Undo the last rename of " + std::to_string(files) + " files in " + last->Folder + "?";
+    const std::string question = l10n::arg(
+        tr("Undo the last rename of %n files in %1?", nullptr, int(files)), {last->Folder});
     if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes)
         return;
     const TUndoReport report = journal.Undo(last->Id);
@@ -56,16 +57,16 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
     case TUndoReport::TStatus::Undone:
         break;
     case TUndoReport::TStatus::AlreadyUndone:
-        ShowMessage("This rename has been undone already.");
+        ShowMessage(tr("This rename has been undone already."));
         return;
     case TUndoReport::TStatus::Unreadable:
-        ShowMessage("This rename cannot be undone: " +
-                    withoutLineBreak(SystemErrorText(report.Error)));
+        ShowMessage(l10n::arg(tr("This rename cannot be undone: %1"),
+                              {withoutLineBreak(SystemErrorText(report.Error))}));
         return;
     case TUndoReport::TStatus::NothingToUndo:
         return;
     }
-    TFailedMoves failures("Some files could not be renamed back:");
+    TFailedMoves failures(tr("Some files could not be renamed back:"));
     for (const TMoveBack& move : report.Moves)
         if (move.Result != TMoveBackResult::MovedBack)
             failures.Add(move.NewName, move.OldName, MoveBackReason(move));

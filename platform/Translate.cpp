@@ -134,6 +134,7 @@ std::string loadTranslation(const std::vector<std::string>& languages)
             break;
         }
     }
+    useInQt();
     return loaded;
 }
 
@@ -144,11 +145,16 @@ const std::string& language()
 
 void useInQt()
 {
-    if (!ours || loaded.empty())
+    if (!QCoreApplication::instance())
         return;
-    QCoreApplication::installTranslator(ours);
     // Qt's own texts come with Qt; without them those few stay English.
     static QTranslator qt;
+    QCoreApplication::removeTranslator(&qt);
+    if (ours)
+        QCoreApplication::removeTranslator(ours);
+    if (loaded.empty())
+        return;
+    QCoreApplication::installTranslator(ours);
     if (qt.load(QStringLiteral("qtbase_%1").arg(QString::fromStdString(loaded)),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);

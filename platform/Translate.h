@@ -46,8 +46,8 @@ std::vector<std::string> wantedLanguages(const Environment& env);
 std::vector<std::string> wantedLanguages(); // from the process's environment
 
 // Loads the translation of the first wanted language the program ships ("en" and "C" stand
-// for English, which is built in), in place of the one loaded before. Returns its language,
-// or "" for English.
+// for English, which is built in), in place of the one loaded before, also in Qt once the Qt
+// application is made (see useInQt). Returns its language, or "" for English.
 std::string loadTranslation(const std::vector<std::string>& languages);
 inline std::string loadTranslation()
 {
@@ -57,9 +57,9 @@ inline std::string loadTranslation()
 // The language loaded; "" for English.
 const std::string& language();
 
-// Once the Qt application is made: Qt's own texts (a field's pop-up menu) in the same
+// Once the Qt application is made: Qt's own texts (a field's pop-up menu) in the loaded
 // language, from Qt's translations when the system has them, and ours for code that asks
-// QCoreApplication::translate.
+// QCoreApplication::translate. In English, neither.
 void useInQt();
 
 } // namespace l10n

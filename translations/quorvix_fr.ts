@@ -2,6 +2,494 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+</context>
+<context>
+    <name>EVariantError</name>
+    <message>
+        <source>Invalid variant type conversion</source>
+        <translation>Conversion de type variant non valide</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>QtBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Mél. :</translation>
+    </message>
+    <message>
+        <source>WWW: </source>
+        <translation>Web : </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TEntryMove</name>
+    <message>
+        <source>A name that starts with &quot;.&quot; hides the file.<byte value="xd"/>
+</source>
+        <translation>Un nom qui commence par « . » cache le fichier.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source> (the file is now named %1)</source>
+        <translation> (le fichier s&apos;appelle maintenant %1)</translation>
+    </message>
+    <message>
+        <source> (the file now has both names)</source>
+        <translation> (le fichier porte maintenant les deux noms)</translation>
+    </message>
+</context>
+<context>
+    <name>TFailedMoves</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Single page</source>
+        <translation>Page Simple</translation>
+    </message>
+    <message>
+        <source>Group page</source>
+        <translation>Page Groupe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Quorvix - Beta Version</source>
+        <translation>Quorvix - version bêta</translation>
+    </message>
+    <message>
+        <source>Close Now?</source>
+        <translation>Fermer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>File list edge</source>
+        <translation>Bord de la liste des fichiers</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Rename</source>
+        <translation>&amp;Annuler le dernier renommage</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>All files (*.*)|*.*|Graph|*.jpg;*.gif;*.bmp|Sound|*.wav;*.voc</source>
+        <extracomment>Each name with its masks after it, all joined by &quot;|&quot;: only the names are translated.</extracomment>
+        <translation>Tous les fichiers (*.*)|*.*|Images|*.jpg;*.gif;*.bmp|Sons|*.wav;*.voc</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>      File Time</source>
+        <extracomment>The six blanks at the start keep the caption clear of the check box.</extracomment>
+        <translation>      Date fichier</translation>
+    </message>
+    <message>
+        <source>File time at every load</source>
+        <translation>Date du fichier à chaque chargement</translation>
+    </message>
+    <message>
+        <source>Touch File</source>
+        <translation>Horodater</translation>
+    </message>
+    <message>
+        <source>File Time out of Range! (1980 to 2107)<byte value="xd"/>
+File: %1</source>
+        <translation>Date du fichier hors limites ! (1980 à 2107)<byte value="xd"/>
+Fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1 out of Range! (%2 to %3)</source>
+        <translation>%1 hors limites ! (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>Change FileName</source>
+        <translation>Changer le nom</translation>
+    </message>
+    <message>
+        <source>Leading 0</source>
+        <translation>0 en tête</translation>
+    </message>
+    <message>
+        <source>Change FileExt</source>
+        <translation>Changer l&apos;ext.</translation>
+    </message>
+    <message>
+        <source>New extension</source>
+        <translation>Nouvelle extension</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Sélection...</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>One by One Select</source>
+        <translation>Choix un par un</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Start Seq.</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>initial</translation>
+    </message>
+    <message>
+        <source>Seq. Number</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>du n°</translation>
+    </message>
+    <message>
+        <source>No Change Filename and/or File Extension!</source>
+        <translation>Ni le nom ni l&apos;extension ne changent !</translation>
+    </message>
+    <message>
+        <source>Please Input Start Seq. Number</source>
+        <translation>Veuillez saisir le numéro initial</translation>
+    </message>
+    <message>
+        <source>Seq. Number Length out of Range!</source>
+        <translation>Longueur du numéro hors limites !</translation>
+    </message>
+    <message>
+        <source>Some files could not be renamed:</source>
+        <translation>Certains fichiers n&apos;ont pas pu être renommés :</translation>
+    </message>
+    <message>
+        <source>Auto next</source>
+        <translation>Suivant automatique</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Auto Next</source>
+        <translation>Suivant auto</translation>
+    </message>
+    <message>
+        <source>Dbl Check</source>
+        <translation>Double vérif.</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>File name editable</source>
+        <translation>Nom du fichier modifiable</translation>
+    </message>
+    <message>
+        <source>Extension editable</source>
+        <translation>Extension modifiable</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Préc.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suiv.</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>MAJ.</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>File Ext</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>File: %1 -&gt; %2</source>
+        <translation>Fichier : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Bottom of file list reach, Select the first file in the list?</source>
+        <translation>Fin de la liste atteinte. Choisir le premier fichier de la liste ?</translation>
+    </message>
+    <message>
+        <source>Top of file list reach, Select the last file in the list?</source>
+        <translation>Début de la liste atteint. Choisir le dernier fichier de la liste ?</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>Heure actuelle</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Renames cannot be undone: %1</source>
+        <translation>Les renommages ne pourront pas être annulés : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the last rename of %n files in %1?</source>
+        <translation>
+            <numerusform>Annuler le dernier renommage de %n fichier dans %1 ?</numerusform>
+            <numerusform>Annuler le dernier renommage de %n fichiers dans %1 ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This rename has been undone already.</source>
+        <translation>Ce renommage a déjà été annulé.</translation>
+    </message>
+    <message>
+        <source>This rename cannot be undone: %1</source>
+        <translation>Ce renommage ne peut pas être annulé : %1</translation>
+    </message>
+    <message>
+        <source>Some files could not be renamed back:</source>
+        <translation>Certains fichiers n&apos;ont pas pu reprendre leur nom :</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Patience...</translation>
+    </message>
+</context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+</context>
+<context>
     <name>cmdline</name>
     <message>
         <source>show this help and exit</source>
@@ -91,6 +579,63 @@ Qt&apos;s own options, such as -style NAME or -platform NAME, are passed on to Q
         <translation>
 Les options propres à Qt, comme -style NOM ou -platform NOM, sont transmises à Qt.
 </translation>
+    </message>
+    <message>
+        <source>there is no rename to undo in %1</source>
+        <translation>il n&apos;y a aucun renommage à annuler dans %1</translation>
+    </message>
+    <message>
+        <source>the last rename in %1 has been undone already</source>
+        <translation>le dernier renommage dans %1 a déjà été annulé</translation>
+    </message>
+    <message>
+        <source>the last rename in %1 cannot be undone: %2</source>
+        <translation>le dernier renommage dans %1 ne peut pas être annulé : %2</translation>
+    </message>
+    <message>
+        <source>no renames are recorded for %1</source>
+        <translation>aucun renommage n&apos;est enregistré pour %1</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>not undone</source>
+        <translation>non annulé</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>interrompu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>journal</name>
+    <message>
+        <source>the rename journal&apos;s run %1 has a damaged record at byte %2; it was skipped</source>
+        <translation>l&apos;opération %1 du journal des renommages a un enregistrement endommagé à l&apos;octet %2 ; il a été ignoré</translation>
+    </message>
+    <message>
+        <source>the rename journal&apos;s run %1 does not say which folder it renamed in; it was skipped</source>
+        <translation>l&apos;opération %1 du journal des renommages ne dit pas dans quel dossier elle a renommé ; elle a été ignorée</translation>
+    </message>
+    <message>
+        <source>Another file has taken the new name since the rename.</source>
+        <translation>Un autre fichier a pris le nouveau nom depuis le renommage.</translation>
     </message>
 </context>
 </TS>
