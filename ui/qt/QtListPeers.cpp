@@ -216,7 +216,9 @@ public:
         model_->text = [this](int i) { return qtext::toQt(list_.Item(i)); };
         model_->icon = [this](int i) { return qpictures::folder(i <= currentRow()); };
         model_->rowSize = [this] {
-            return QSize(std::max(list_.HorizontalExtent(), view_->viewport()->width()), rowHeight);
+            return QSize(
+                std::max({list_.HorizontalExtent(), deepestRow_, view_->viewport()->width()}),
+                rowHeight);
         };
         delegate_->selected = [this](int i) { return i == list_.ItemIndex(); };
         delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
@@ -233,14 +235,33 @@ protected:
     int currentEntry() const override { return list_.ItemIndex(); }
     void showItems() override
     {
+        deepestRow_ = 0;
+        for (int i = 0; i < list_.Count(); ++i)
+            deepestRow_ = std::max(deepestRow_, list_.ItemIndent(i) + pictureRoom +
+                                                    list_.TextWidth(list_.Item(i)));
         model_->resetRows();
         showItemIndex();
     }
     void showItemIndex() override
     {
         QtRowsPeer::showItemIndex();
-        if (list_.ItemIndex() >= 0)
-            view_->scrollTo(model_->index(list_.ItemIndex()));
+        const int i = list_.ItemIndex();
+        if (i < 0)
+            return;
+        view_->scrollTo(model_->index(i));
+        showAcross(list_.ItemIndent(i));
+    }
+    // A folder deep down a long path is indented past the list's width: the list scrolls
+    // sideways to the highlighted folder's picture and the start of its name, so it never
+    // shows a blank stretch of indent where the current folder is.
+    void showAcross(int indent)
+    {
+        view_->doItemsLayout();
+        QScrollBar* bar = view_->horizontalScrollBar();
+        const int width = view_->viewport()->width();
+        const int left = std::max(0, indent - TDirectoryListBox::IndentStep);
+        if (indent < bar->value() || indent + pictureRoom > bar->value() + width)
+            bar->setValue(left);
     }
     // The horizontal extent.
     void showState() override { view_->doItemsLayout(); }
@@ -266,6 +287,11 @@ protected:
 
 private:
     static constexpr int rowHeight = TDirectoryListBox::RowHeight;
+    // The picture beside a name and the gaps around it, as the count handler allows for it.
+    static constexpr int pictureRoom = 38;
+    // The width the widest row needs with its indent: deep in a long path the indents alone
+    // can be wider than the extent the count handler measures from the names.
+    int deepestRow_ = 0;
 
     // The current folder: the last entry of the path down to it.
     int currentRow() const
