@@ -92,7 +92,8 @@ public:
     // Whether the process's current directory is the folder sub of the deepest folder.
     bool IsCurrentDirectory(const std::string& sub = ".") const
     {
-        struct stat here {}, there {};
+        struct stat here {
+        }, there{};
         return ::stat(".", &here) == 0 && ::fstatat(fd_, sub.c_str(), &there, 0) == 0 &&
                here.st_dev == there.st_dev && here.st_ino == there.st_ino;
     }

@@ -18,7 +18,8 @@ namespace {
 // Whether a handle and a folder of the chain are the same folder.
 bool SameFolder(int fd, int otherFd)
 {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     return fstat(fd, &a) == 0 && fstat(otherFd, &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
@@ -92,8 +93,8 @@ TEST(Folder, WhatCannotBeOpenedSaysWhyAndStaysWhereItWas)
              Row{"a file, deep", deep / "file.txt", ENOTDIR},
              Row{"a file on the way, deep", deep / "file.txt/below", ENOTDIR},
              Row{"a name longer than a name can be, deep", deep / tooLongName, ENAMETOOLONG},
-             Row{"a piece with no slash to break it at",
-                 "/" + std::string(PATH_MAX + 1, 'n'), ENAMETOOLONG},
+             Row{"a piece with no slash to break it at", "/" + std::string(PATH_MAX + 1, 'n'),
+                 ENAMETOOLONG},
          }) {
         SCOPED_TRACE(row.name);
         errno = 0;

@@ -223,6 +223,7 @@ public:
         delegate_->selected = [this](int i) { return i == list_.ItemIndex(); };
         delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
         delegate_->indent = [this](int i) { return list_.ItemIndent(i); };
+        delegate_->name = [this](int i) { return std::string_view(list_.Item(i)); };
         view_->setResizeMode(QListView::Adjust);
         // The count handler measures the entries in the list's own font.
         list_.Measurer = [this](const std::string& text) {
@@ -321,6 +322,7 @@ public:
         };
         delegate_->selected = [this](int i) { return list_.Selected(i); };
         delegate_->current = [this](int i) { return i == list_.FocusIndex(); };
+        delegate_->name = [this](int i) { return list_.ItemView(i); };
         // The user's scrolling moves the component's top row.
         // (The scroll bars keep their signals: the view scrolls by them.)
         connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
@@ -389,6 +391,10 @@ protected:
         }
         if (key) {
             list_.userKeyNav(*key, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
+            return true;
+        }
+        if (e->matches(QKeySequence::SelectAll)) {
+            list_.userSelectAll();
             return true;
         }
         return QtRowsPeer::keyPress(target, e);
