@@ -16,7 +16,8 @@ TEST_F(BoxTitleTest, EveryBoxIsAtLeastAsWideAsItsWholeTitle)
 {
     QFont face = QApplication::font("QMdiSubWindowTitleBar");
     face.setBold(true);
-    for (const char* title : {"Quorvix", "Question", "Quorvix - a title far longer than its text"}) {
+    for (const char* title :
+         {"Quorvix", "Question", "Quorvix - a title far longer than its text"}) {
         SCOPED_TRACE(title);
         int width = 0, needed = 0;
         whenBoxShows([&](QMessageBox* box) {

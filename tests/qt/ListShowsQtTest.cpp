@@ -66,13 +66,26 @@ TEST(ShownName, MarksWhatWouldNotShowAsItself)
              Row{"one trailing blank", "bar ", {plain(u"bar"), mark(u"\u2423")}},
              Row{"two trailing blanks", "bar  ", {plain(u"bar"), mark(u"\u2423\u2423")}},
              Row{"a blank inside shows as the gap it is", "a b ", {plain(u"a b"), mark(u"\u2423")}},
-             Row{"line break", "new\nline.txt", {plain(u"new"), mark(u"\u23CE"), plain(u"line.txt")}},
+             Row{"leading blanks", "  a", {mark(u"\u2423\u2423"), plain(u"a")}},
+             Row{"blanks alone", "  ", {mark(u"\u2423\u2423")}},
+             Row{"line break",
+                 "new\nline.txt",
+                 {plain(u"new"), mark(u"\u23CE"), plain(u"line.txt")}},
              Row{"tab", "a\tb", {plain(u"a"), mark(u"\u21E5"), plain(u"b")}},
              Row{"carriage return", "a\r", {plain(u"a"), mark(u"<U+000D>")}},
              Row{"delete", "a\x7f", {plain(u"a"), mark(u"<U+007F>")}},
-             Row{"a byte that is not UTF-8", "a\xff" "b", {plain(u"a"), mark(u"<FF>"), plain(u"b")}},
-             Row{"no-break space", "a\xc2\xa0" "b", {plain(u"a"), mark(u"<U+00A0>"), plain(u"b")}},
-             Row{"zero-width space", "a\xe2\x80\x8b" "b", {plain(u"a"), mark(u"<U+200B>"), plain(u"b")}},
+             Row{"a byte that is not UTF-8",
+                 "a\xff"
+                 "b",
+                 {plain(u"a"), mark(u"<FF>"), plain(u"b")}},
+             Row{"no-break space",
+                 "a\xc2\xa0"
+                 "b",
+                 {plain(u"a"), mark(u"<U+00A0>"), plain(u"b")}},
+             Row{"zero-width space",
+                 "a\xe2\x80\x8b"
+                 "b",
+                 {plain(u"a"), mark(u"<U+200B>"), plain(u"b")}},
              Row{"right-to-left override", "a\xe2\x80\xae", {plain(u"a"), mark(u"<U+202E>")}},
              Row{"letters beyond ASCII", "\xc3\xa9lan", {plain(u"\u00e9lan")}},
          }) {
@@ -151,6 +164,12 @@ TEST_F(DeepFolderListTest, TheCurrentFolderStaysInSight)
     TDirectoryListBox& folders = *Form1->DirectoryListBox1;
     ASSERT_EQ(folders.Directory(), deep.Path());
     auto* view = static_cast<QListView*>(QtHost::WidgetOf(folders));
+    QApplication::processEvents();
+    // Wholly in sight, above the horizontal scroll bar the long path brings.
+    const QRect row = view->visualRect(view->model()->index(folders.ItemIndex(), 0));
+    EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
+    EXPECT_GE(row.top(), 0);
+    EXPECT_LE(row.bottom(), view->viewport()->height() - 1);
     const int left = view->horizontalScrollBar()->value();
     const int indent = folders.ItemIndent(folders.ItemIndex());
     // The highlighted folder's picture stands within the list's width, not past its edge.

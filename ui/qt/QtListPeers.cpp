@@ -12,8 +12,10 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include "ui/FileCtrl.h"
 #include "ui/qt/QtPeer.h"
@@ -246,8 +248,19 @@ protected:
     void showItemIndex() override
     {
         QtRowsPeer::showItemIndex();
+        keepHighlightInSight();
+        // A path wider than the list brings its horizontal scroll bar once the view has laid
+        // out its rows anew, after this; the bar takes the bottom row's room, so the highlight
+        // is brought into sight again then.
+        QTimer::singleShot(0, this, [this, view = QPointer<QListView>(view_)] {
+            if (view)
+                keepHighlightInSight();
+        });
+    }
+    void keepHighlightInSight()
+    {
         const int i = list_.ItemIndex();
-        if (i < 0)
+        if (i < 0 || i >= list_.Count())
             return;
         view_->scrollTo(model_->index(i));
         showAcross(list_.ItemIndent(i));
@@ -257,7 +270,6 @@ protected:
     // shows a blank stretch of indent where the current folder is.
     void showAcross(int indent)
     {
-        view_->doItemsLayout();
         QScrollBar* bar = view_->horizontalScrollBar();
         const int width = view_->viewport()->width();
         const int left = std::max(0, indent - TDirectoryListBox::IndentStep);

@@ -1,5 +1,7 @@
 #include "ui/qt/QtRows.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
 #include <QPen>
@@ -41,7 +43,7 @@ bool showsPlain(std::string_view name)
         if (b < 0x20 || b >= 0x7F)
             return false;
     }
-    return name.empty() || name.back() != ' ';
+    return name.empty() || (name.front() != ' ' && name.back() != ' ');
 }
 
 std::vector<ShownPiece> shownName(std::string_view name)
@@ -55,12 +57,14 @@ std::vector<ShownPiece> shownName(std::string_view name)
         else
             pieces.push_back({text, mark});
     };
-    // The blanks at the end of the name, which show as nothing.
+    // The blanks at either end of the name, which show as nothing (at the start, no more than
+    // a shift of the name by a few pixels).
+    const std::size_t leading = std::min(name.find_first_not_of(' '), name.size());
     std::size_t trailing = name.size();
-    while (trailing > 0 && name[trailing - 1] == ' ')
+    while (trailing > leading && name[trailing - 1] == ' ')
         --trailing;
     for (std::size_t i = 0; i < name.size();) {
-        if (i >= trailing) {
+        if (i < leading || i >= trailing) {
             add(QStringLiteral("\u2423"), true);
             ++i;
             continue;

@@ -11,8 +11,8 @@
 #include <QStyledItemDelegate>
 
 // A name as a list draws it: what would not show as itself, or would look like another
-// character, is drawn as a mark in a lighter colour, so two names never look alike. A trailing
-// blank shows as "␣", a line break as "⏎", a tab as "⇥", a byte that is not UTF-8 by its value
+// character, is drawn as a mark in a lighter colour, so two names never look alike. A blank at
+// either end shows as "␣", a line break as "⏎", a tab as "⇥", a byte that is not UTF-8 by its value
 // ("<FF>"), and another control character, a blank other than the space or an invisible
 // character by its number ("<U+000D>", "<U+00A0>", "<U+200B>"). The name itself stays as it is.
 struct ShownPiece {
@@ -22,7 +22,7 @@ struct ShownPiece {
 };
 std::vector<ShownPiece> shownName(std::string_view name);
 // The quick look before shownName: true for a name that surely shows as it is (ASCII without
-// a control character or a trailing blank).
+// a control character or a blank at either end).
 bool showsPlain(std::string_view name);
 
 class RowModel : public QAbstractListModel {
