@@ -144,15 +144,16 @@ EnteredFolder::EnteredFolder(const std::string& path)
     const int fd = OpenFolder(path);
     if (fd < 0)
         ThrowInOutError(errno);
-    if (::fchdir(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ThrowInOutError(err);
-    }
     dir_ = ::fdopendir(fd);
     if (!dir_) {
         const int err = errno;
         ::close(fd);
+        ThrowInOutError(err);
+    }
+    // The current directory moves last, once nothing else can fail.
+    if (::fchdir(fd) != 0) {
+        const int err = errno;
+        ::closedir(dir_);
         ThrowInOutError(err);
     }
 }

@@ -96,6 +96,7 @@ TEST_F(DeepFolderTest, AFolderThatCannotBeEnteredLeavesBothListsAndTheCurrentDir
     EXPECT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(Folders().Directory(), deep.Path());
     EXPECT_EQ(FolderEntries(), folders);
+    EXPECT_TRUE(Folders().ItemIsCurrent(Folders().ItemIndex()));
     EXPECT_EQ(List().Directory(), deep.Path());
     EXPECT_EQ(Entries(), (Names{"a.txt"}));
     EXPECT_EQ(changes, before);
