@@ -239,9 +239,11 @@ protected:
     void showItems() override
     {
         deepestRow_ = 0;
+        const QFontMetrics fm(view_->font());
         for (int i = 0; i < list_.Count(); ++i)
-            deepestRow_ = std::max(deepestRow_, list_.ItemIndent(i) + pictureRoom +
-                                                    list_.TextWidth(list_.Item(i)));
+            deepestRow_ =
+                std::max(deepestRow_, list_.ItemIndent(i) + pictureRoom +
+                                          fm.horizontalAdvance(qtext::toQt(list_.Item(i))));
         model_->resetRows();
         showItemIndex();
     }
