@@ -63,6 +63,17 @@ std::optional<std::string> typedChar(const QKeyEvent* e)
     return qtext::fromQt(t);
 }
 
+// A name as the rows draw it, marks and all.
+QString shownText(const std::string& name)
+{
+    if (showsPlain(name))
+        return qtext::toQt(name);
+    QString text;
+    for (const ShownPiece& piece : shownName(name))
+        text += piece.text;
+    return text;
+}
+
 class QtRowsPeer;
 
 // Whether a screen reader listens: only then do the lists keep their rows for it, which costs
@@ -241,9 +252,8 @@ protected:
         deepestRow_ = 0;
         const QFontMetrics fm(view_->font());
         for (int i = 0; i < list_.Count(); ++i)
-            deepestRow_ =
-                std::max(deepestRow_, list_.ItemIndent(i) + pictureRoom +
-                                          fm.horizontalAdvance(qtext::toQt(list_.Item(i))));
+            deepestRow_ = std::max(deepestRow_, list_.ItemIndent(i) + pictureRoom +
+                                                    fm.horizontalAdvance(shownText(list_.Item(i))));
         model_->resetRows();
         showItemIndex();
     }
