@@ -454,7 +454,7 @@ TEST_F(GroupRename, MovesEachEntryByItsExactNameAndNeverItsTwin)
     Apply(plain("1", "n"));
     ASSERT_EQ(::unlink((folder / "b.").c_str()), 0);
 
-    host.Expect("Some files could not be renamed:\nb. -> n1.: The system cannot find the file "
+    host.Expect("Some files could not be renamed:\nb. -> n1: The system cannot find the file "
                 "specified.");
     Run();
 
