@@ -30,7 +30,7 @@ public:
     TSlot& At(std::string_view name)
     {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = std::hash<std::string_view>{}(name)&mask;; i = (i + 1) & mask) {
             if (!used_[i]) {
                 used_[i] = true;
                 slots_[i].Name = name;
@@ -45,7 +45,7 @@ public:
     const TSlot* Find(std::string_view name) const
     {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = std::hash<std::string_view>{}(name)&mask;; i = (i + 1) & mask) {
             if (!used_[i])
                 return nullptr;
             if (slots_[i].Name == name)

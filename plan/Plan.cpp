@@ -44,9 +44,8 @@ void addRow(TPlan::TState& plan, int entry, std::string_view oldName, std::strin
     row.Entry = entry;
     row.OldName = oldName;
     row.BuiltName = built;
-    row.DiskName = EndsInDotOrBlank(built)
-                       ? plan.names.Add({WithoutTrailingDotsAndSpaces(built)})
-                       : built;
+    row.DiskName =
+        EndsInDotOrBlank(built) ? plan.names.Add({WithoutTrailingDotsAndSpaces(built)}) : built;
     plan.rows.push_back(std::move(row));
     plan.shownAs.push_back(shownAs);
 }

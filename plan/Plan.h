@@ -60,15 +60,15 @@ enum class TRowStatus : unsigned char {
 
 // One selected entry of the run, in list order.
 struct TPlanRow {
-    int Entry = -1;                // its index in the list
-    std::string_view OldName;      // its exact name on disk
-    std::string_view BuiltName;    // the new name as built from the settings
-    std::string_view DiskName;     // the new name as it will stand on disk (no trailing dots
-                                   // and blanks)
-    std::string_view Temporary;    // ThroughTemporary: the name it goes by meanwhile
+    int Entry = -1;             // its index in the list
+    std::string_view OldName;   // its exact name on disk
+    std::string_view BuiltName; // the new name as built from the settings
+    std::string_view DiskName;  // the new name as it will stand on disk (no trailing dots
+                                // and blanks)
+    std::string_view Temporary; // ThroughTemporary: the name it goes by meanwhile
     TRowStatus Status = TRowStatus::Move;
-    DWORD Error = 0;               // Refused: the reason as a system error code
-    std::string Reason;            // Refused: the text the failure box gives, no line break
+    DWORD Error = 0;    // Refused: the reason as a system error code
+    std::string Reason; // Refused: the text the failure box gives, no line break
 };
 
 // How thoroughly a plan looks at the disk before the first move. Every refusal the disk makes
@@ -134,9 +134,8 @@ struct TRunOutcome {
 
 // Opens the journal's run with the plan's moves; true when it is recorded. The window tells
 // the user once when renames cannot be undone.
-using TJournalOpen =
-    std::function<bool(TJournalRun& run, const std::string& folder,
-                       const std::vector<TPlannedMoveView>& moves)>;
+using TJournalOpen = std::function<bool(TJournalRun& run, const std::string& folder,
+                                        const std::vector<TPlannedMoveView>& moves)>;
 
 // Carries out the plan: the journal holds every move before the first one, then the moves are
 // made in order. A move the disk refuses now is reported with the system's reason; the moves
