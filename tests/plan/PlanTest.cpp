@@ -63,11 +63,11 @@ Files filesIn(const TempFolder& dir)
 
 struct RunCase {
     const char* label;
-    Names files;    // made first, each holding its own name; "name/" is a folder
-    Names entries;  // the list, in its order; "*name" is selected
+    Names files;   // made first, each holding its own name; "name/" is a folder
+    Names entries; // the list, in its order; "*name" is selected
     TGroupSettings settings;
-    Files after;    // the folder afterwards, sorted by name (a folder holds "")
-    Names refused;  // the entries not moved, in list order, each with its reason's code
+    Files after;   // the folder afterwards, sorted by name (a folder holds "")
+    Names refused; // the entries not moved, in list order, each with its reason's code
     std::vector<DWORD> errors;
 };
 
