@@ -1,8 +1,7 @@
 // The names a move can never give, refused before anything else is looked at.
 
-#include <cstring>
-
 #include "plan/PlanState.h"
+#include "platform/NameResolve.h"
 
 namespace {
 
@@ -18,14 +17,6 @@ bool canBeGiven(std::string_view built, std::string_view onDisk)
     return !onDisk.empty() && onDisk != "." && onDisk != "..";
 }
 
-// The entry's text is a bare name, as the list gives it.
-bool bareName(std::string_view name)
-{
-    return !name.empty() && name != "." && name != ".." &&
-           std::memchr(name.data(), '/', name.size()) == nullptr &&
-           std::memchr(name.data(), 0, name.size()) == nullptr;
-}
-
 // Names that start with a dot are not listed, so such a name would take the file out of the
 // program's sight.
 constexpr const char* hidesTheFile = "A name that starts with \".\" hides the file.";
@@ -38,7 +29,7 @@ void RefuseBadNames(TPlan::TState& plan)
         if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
             Refuse(plan, row, ERROR_INVALID_NAME);
             row.Reason = hidesTheFile;
-        } else if (!bareName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
+        } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
             Refuse(plan, row, ERROR_INVALID_NAME);
         } else if (row.DiskName.size() > maxName) {
             Refuse(plan, row, ERROR_FILENAME_EXCED_RANGE);
