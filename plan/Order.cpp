@@ -113,8 +113,9 @@ bool folderIgnoresCase(const TPlan::TState& plan)
         if (other == row.OldName)
             continue;
         struct stat a, b;
-        return lstatName(row.OldName, a) && lstatName(other, b) && a.st_dev == b.st_dev &&
-               a.st_ino == b.st_ino;
+        if (!lstatName(row.OldName, a))
+            continue; // gone: another name of the run asks
+        return lstatName(other, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     }
     return false;
 }
