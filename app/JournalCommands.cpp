@@ -52,13 +52,6 @@ std::string localTime(std::int64_t ns)
     return text;
 }
 
-std::string withoutLineBreak(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
 } // namespace
 
 int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& err)
@@ -83,7 +76,7 @@ int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& e
     case TUndoReport::TStatus::Unreadable:
         err << programName << ": "
             << l10n::arg(l10n::translate("cmdline", "the last rename in %1 cannot be undone: %2"),
-                         {shown(where), withoutLineBreak(SystemErrorText(report.Error))})
+                         {shown(where), SystemErrorLine(report.Error)})
             << "\n";
         return 1;
     case TUndoReport::TStatus::Undone:

@@ -15,14 +15,18 @@
 //     forms of each language in its translation file.
 // Values go in through l10n::arg, never by joining pieces, so a language may order them.
 
-#include <QtGlobal>
-
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A text of a table, marked for lupdate and translated where it is shown; Qt's own definition
+// when QtCore is in, so code without Qt (the run plan) can mark texts too.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace l10n {
 

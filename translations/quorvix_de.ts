@@ -99,23 +99,6 @@
     </message>
 </context>
 <context>
-    <name>TEntryMove</name>
-    <message>
-        <source>A name that starts with &quot;.&quot; hides the file.<byte value="xd"/>
-</source>
-        <translation>Ein Name, der mit &quot;.&quot; beginnt, verbirgt die Datei.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source> (the file is now named %1)</source>
-        <translation> (die Datei heißt jetzt %1)</translation>
-    </message>
-    <message>
-        <source> (the file now has both names)</source>
-        <translation> (die Datei hat jetzt beide Namen)</translation>
-    </message>
-</context>
-<context>
     <name>TFailedMoves</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -636,6 +619,21 @@ Qts eigene Optionen wie -style NAME oder -platform NAME werden an Qt weitergegeb
     <message>
         <source>Another file has taken the new name since the rename.</source>
         <translation>Eine andere Datei hat seit der Umbenennung den neuen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>plan</name>
+    <message>
+        <source> (the file is now named %1)</source>
+        <translation> (die Datei heißt jetzt %1)</translation>
+    </message>
+    <message>
+        <source> (the file now has both names)</source>
+        <translation> (die Datei hat jetzt beide Namen)</translation>
+    </message>
+    <message>
+        <source>A name that starts with &quot;.&quot; hides the file.</source>
+        <translation>Ein Name, der mit &quot;.&quot; beginnt, verbirgt die Datei.</translation>
     </message>
 </context>
 </TS>

@@ -99,23 +99,6 @@
     </message>
 </context>
 <context>
-    <name>TEntryMove</name>
-    <message>
-        <source>A name that starts with &quot;.&quot; hides the file.<byte value="xd"/>
-</source>
-        <translation>Un nom qui commence par « . » cache le fichier.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source> (the file is now named %1)</source>
-        <translation> (le fichier s&apos;appelle maintenant %1)</translation>
-    </message>
-    <message>
-        <source> (the file now has both names)</source>
-        <translation> (le fichier porte maintenant les deux noms)</translation>
-    </message>
-</context>
-<context>
     <name>TFailedMoves</name>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -636,6 +619,21 @@ Les options propres à Qt, comme -style NOM ou -platform NOM, sont transmises à
     <message>
         <source>Another file has taken the new name since the rename.</source>
         <translation>Un autre fichier a pris le nouveau nom depuis le renommage.</translation>
+    </message>
+</context>
+<context>
+    <name>plan</name>
+    <message>
+        <source> (the file is now named %1)</source>
+        <translation> (le fichier s&apos;appelle maintenant %1)</translation>
+    </message>
+    <message>
+        <source> (the file now has both names)</source>
+        <translation> (le fichier porte maintenant les deux noms)</translation>
+    </message>
+    <message>
+        <source>A name that starts with &quot;.&quot; hides the file.</source>
+        <translation>Un nom qui commence par « . » cache le fichier.</translation>
     </message>
 </context>
 </TS>
