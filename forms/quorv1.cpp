@@ -179,8 +179,18 @@ void TForm1::PageControl1Change(TObject*)
     FileListBox1->SetMultiSelect(PageControl1->ActivePage() != Single);
 }
 
-void TForm1::FormShow(TObject*)
+void TForm1::FormShow(TObject* Sender)
 {
+    // The list has just been read: the file the program was started with becomes current.
+    if (!StartEntry.empty()) {
+        for (int i = 0; i < FileListBox1->Count(); ++i)
+            if (FileListBox1->ItemView(i) == StartEntry) {
+                FileListBox1->SetItemIndex(i);
+                FileListBox1Change(Sender);
+                break;
+            }
+        StartEntry.clear();
+    }
     // Closing a window that is not the main one only hides it: the splash stays, hidden, until
     // the program ends. (The main window's own tests run it without a splash.)
     if (!SplashForm)
