@@ -17,7 +17,7 @@ if [ "${1:-}" != --program ]; then
     # the install's checks and the Debian package, and Debian's own checker of the package
     desktop-file-utils appstream dpkg-dev lintian
     # what a screen reader hears, read through the desktop's accessibility bus
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi dbus xvfb
     # the format check
     clang-format
   )

@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 
@@ -13,6 +16,55 @@
 #include "ui/qt/QtText.h"
 
 namespace {
+
+// What a screen reader hears of a drop-down list: a combo box named by its purpose ("Drive",
+// "Filter"), whose value is the entry chosen, with its list of entries as its one child. (Qt's
+// own reading on Linux names the box by its entry, "All files (*.*) combo box".)
+class ChoiceReader : public QAccessibleWidget {
+public:
+    explicit ChoiceReader(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* box = static_cast<QComboBox*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return box->accessibleName().isEmpty() ? box->currentText() : box->accessibleName();
+        case QAccessible::Value:
+            return box->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return list() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? list() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child == list() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), setFocusAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAccessibleInterface* list() const
+    {
+        QAbstractItemView* view = static_cast<QComboBox*>(widget())->view();
+        return view ? QAccessible::queryAccessibleInterface(view) : nullptr;
+    }
+};
+
+const char* const choiceProperty = "quorvixChoice";
+
+QAccessibleInterface* choiceReader(const QString&, QObject* o)
+{
+    auto* box = qobject_cast<QComboBox*>(o);
+    return box && box->property(choiceProperty).toBool() ? new ChoiceReader(box) : nullptr;
+}
 
 // A drop-down list of the component's entries. The user's choice of another entry (mouse or
 // arrow keys) goes to select; the widget then shows the component's entry again.
@@ -34,6 +86,12 @@ public:
           source_(std::move(source))
     {
         connect(combo_, &QComboBox::activated, this, [this](int i) { chosen(i); });
+        combo_->setProperty(choiceProperty, true);
+        static const bool readerInstalled = [] {
+            QAccessible::installFactory(choiceReader);
+            return true;
+        }();
+        (void)readerInstalled;
     }
 
 protected:
