@@ -85,6 +85,9 @@ try:
     check(main != [], "no frame 'Quorvix - Beta Version': %s" % [(w.getRoleName(), w.name) for w in app])
     check(not any(w.getRoleName() == "filler" for w in app), "a window is a filler")
     main = main[0] if main else app
+    files = find(main, "list", "Files")
+    check(files is not None and not states(files).contains(pyatspi.STATE_MULTISELECTABLE),
+          "the Single page's file list says it is multi-selectable")
     for name in ("Drive", "Filter"):
         box = find(main, "combo box", name)
         check(box is not None, "no combo box '%s'" % name)
@@ -94,6 +97,9 @@ try:
     if group is not None:
         group.queryAction().doAction(0)
         time.sleep(0.5)
+        files = find(main, "list", "Files")
+        check(files is not None and states(files).contains(pyatspi.STATE_MULTISELECTABLE),
+              "the Group page's file list does not say it is multi-selectable")
         for name in ("Suffix after name", "Suffix after number"):
             field = find(main, "text", name)
             check(field is not None, "no field '%s'" % name)

@@ -225,7 +225,13 @@ TEST_F(AccessibilityTest, AfterAClickAndDownTheReaderHearsTheFileNowCurrent)
 
 TEST_F(AccessibilityTest, OnTheGroupPageTheReaderHearsEverySelectedEntry)
 {
+    // Only the Group page's list lets several entries be selected, and it says so.
+    EXPECT_FALSE(readerOf(Form1->FileListBox1)->state().multiSelectable);
+    EXPECT_FALSE(readerOf(Form1->DirectoryListBox1)->state().multiSelectable);
     Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
+    EXPECT_TRUE(readerOf(Form1->FileListBox1)->state().multiSelectable);
+    EXPECT_TRUE(readerOf(Form1->FileListBox1)->child(0)->state().multiSelectable);
+    EXPECT_TRUE(readerOf(Form1->FileListBox1)->child(0)->state().selectable);
     auto* view = static_cast<QListView*>(QtHost::WidgetOf(*Form1->FileListBox1));
     const auto rowAt = [view](int r) {
         return view->visualRect(view->model()->index(r, 0)).center();
@@ -240,6 +246,8 @@ TEST_F(AccessibilityTest, OnTheGroupPageTheReaderHearsEverySelectedEntry)
     for (QAccessibleInterface* cell : table->selectedCells())
         selected.push_back(nameOf(cell));
     EXPECT_EQ(selected, (std::vector<std::string>{"apple.txt", "cherry.txt"}));
+    Form1->cmdActiveSingleClick(Form1->cmdActiveSingle);
+    EXPECT_FALSE(readerOf(Form1->FileListBox1)->state().multiSelectable);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
 #include "ui/qt/QtPictures.h"
+#include "ui/qt/QtRowReader.h"
 #include "ui/qt/QtRows.h"
 #include "ui/qt/QtText.h"
 
@@ -90,6 +91,8 @@ public:
     QtRowsPeer(TControl& control, QWidget* parent)
         : QtPeer(control, new QListView(parent)), view_(static_cast<QListView*>(widget()))
     {
+        // Before anything the view does can make a reader ask for it.
+        qrows::readAsRows(view_);
         model_ = new RowModel;
         model_->setParent(view_);
         delegate_ = new RowDelegate(view_);
@@ -336,6 +339,7 @@ protected:
     // The top row and the selection mode.
     void showState() override
     {
+        qrows::sayMultiSelect(view_, list_.MultiSelect());
         view_->verticalScrollBar()->setValue(list_.TopIndex());
         view_->viewport()->update();
     }
