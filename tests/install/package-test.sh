@@ -44,8 +44,13 @@ sections=$(LC_ALL=C readelf -S --wide "$program")
 grep -q GNU_RELRO <<<"$(LC_ALL=C readelf -l --wide "$program")" || fail "no RELRO"
 grep -qE 'FLAGS.*\<(NOW|BIND_NOW)\>' <<<"$(LC_ALL=C readelf -d --wide "$program")" ||
   fail "not bound at start"
-grep -qE '__[a-z]+_chk@' <<<"$(LC_ALL=C readelf --dyn-syms --wide "$program")" ||
-  fail "no checked C library call: not built with _FORTIFY_SOURCE"
+# The checked calls come with the optimiser, and the sanitizers check those calls themselves:
+# a Debug or sanitizer build is no build to ship and has none.
+cache="$build/CMakeCache.txt"
+if ! grep -qx 'QUORVIX_SANITIZE:BOOL=ON' "$cache" && ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$cache"; then
+  grep -qE '__[a-z]+_chk@' <<<"$(LC_ALL=C readelf --dyn-syms --wide "$program")" ||
+    fail "no checked C library call: not built with _FORTIFY_SOURCE"
+fi
 
 if command -v lintian >/dev/null; then
   # Run as root by the CI, which lintian only remarks on.
