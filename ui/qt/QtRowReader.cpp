@@ -30,10 +30,7 @@ public:
         return view_ && view_->model() && row_ < view_->model()->rowCount();
     }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return view_ ? view_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
@@ -83,8 +80,7 @@ public:
     // As a cell of a table of one column.
     bool isSelected() const override
     {
-        return isValid() && view_->selectionModel() &&
-               view_->selectionModel()->isSelected(index());
+        return isValid() && view_->selectionModel() && view_->selectionModel()->isSelected(index());
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
