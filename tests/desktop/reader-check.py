@@ -91,6 +91,15 @@ try:
     for name in ("Drive", "Filter"):
         box = find(main, "combo box", name)
         check(box is not None, "no combo box '%s'" % name)
+        if box is None:
+            continue
+        # Its value: its text, and the selected entry of its list.
+        value = box.queryText().getText(0, -1)
+        check(value != "" and value != name, "combo box '%s' has the value %r" % (name, value))
+        entries = box[0]
+        chosen = [entries[i].name for i in range(entries.childCount)
+                  if entries[i].getState().contains(pyatspi.STATE_SELECTED)]
+        check(chosen == [value], "combo box '%s' lists %s as chosen, its value is %r" % (name, chosen, value))
     # The Group page, from its toolbar button as a reader presses it.
     group = find(main, "push button", "Group page")
     check(group is not None, "no button 'Group page'")

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QTest>
 
@@ -103,6 +105,12 @@ TEST_F(AccessibilityTest, TheDriveAndFilterBoxesAreNamedByPurposeWithTheirChoice
         const auto* combo = static_cast<QComboBox*>(QtHost::WidgetOf(*row.box));
         EXPECT_FALSE(combo->currentText().isEmpty()) << row.name;
         EXPECT_EQ(a->text(QAccessible::Value), combo->currentText()) << row.name;
+        // The value as the box's text, for the desktop's bus, and as its list's selected entry.
+        ASSERT_NE(a->textInterface(), nullptr) << row.name;
+        EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()),
+                  combo->currentText());
+        EXPECT_EQ(combo->view()->selectionModel()->selectedRows().value(0).row(),
+                  combo->currentIndex());
         // The entries are its child, as a reader looks for them.
         ASSERT_EQ(a->childCount(), 1) << row.name;
         EXPECT_EQ(a->child(0)->childCount(), combo->count()) << row.name;

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 #include "ui/FileCtrl.h"
@@ -20,9 +21,39 @@ namespace {
 // What a screen reader hears of a drop-down list: a combo box named by its purpose ("Drive",
 // "Filter"), whose value is the entry chosen, with its list of entries as its one child. (Qt's
 // own reading on Linux names the box by its entry, "All files (*.*) combo box".)
-class ChoiceReader : public QAccessibleWidget {
+//
+// The value is also its text, read-only, since the desktop's accessibility bus carries no other
+// text value of a box; and the chosen entry is the selected one of its list.
+class ChoiceReader : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ChoiceReader(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The chosen entry as a text nothing can edit or select.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return value().mid(start, end - start); }
+    int characterCount() const override { return int(value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
     QString text(QAccessible::Text t) const override
     {
         auto* box = static_cast<QComboBox*>(widget());
@@ -51,6 +82,7 @@ public:
     }
 
 private:
+    QString value() const { return static_cast<QComboBox*>(widget())->currentText(); }
     QAccessibleInterface* list() const
     {
         QAbstractItemView* view = static_cast<QComboBox*>(widget())->view();
@@ -108,7 +140,14 @@ protected:
         }
         showItemIndex();
     }
-    void showItemIndex() override { combo_->setCurrentIndex(source_.current()); }
+    void showItemIndex() override
+    {
+        combo_->setCurrentIndex(source_.current());
+        // The list a reader looks into holds the chosen entry as its selected one.
+        if (QItemSelectionModel* chosen = combo_->view()->selectionModel())
+            chosen->setCurrentIndex(combo_->model()->index(combo_->currentIndex(), 0),
+                                    QItemSelectionModel::ClearAndSelect);
+    }
 
     bool keyPress(QWidget* target, QKeyEvent* e) override
     {
