@@ -453,6 +453,14 @@ Datei: %1</translation>
         <source>Some files could not be renamed back:</source>
         <translation>Einige Dateien ließen sich nicht zurückbenennen:</translation>
     </message>
+    <message>
+        <source>Suffix after name</source>
+        <translation>Suffix nach dem Namen</translation>
+    </message>
+    <message>
+        <source>Suffix after number</source>
+        <translation>Suffix nach der Nummer</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -527,16 +535,6 @@ Datei: %1</translation>
         <translation>Aufruf: %1 [OPTION] [ORDNER]</translation>
     </message>
     <message>
-        <source>Renames the files of a folder, one by one from the keyboard or as a numbered group.
-Starts in FOLDER, or in the current folder when none is given.
-
-</source>
-        <translation>Benennt die Dateien eines Ordners um, einzeln über die Tastatur oder als nummerierte
-Gruppe. Beginnt in ORDNER oder, wenn keiner angegeben ist, im aktuellen Ordner.
-
-</translation>
-    </message>
-    <message>
         <source> [FOLDER]</source>
         <translation> [ORDNER]</translation>
     </message>
@@ -604,6 +602,18 @@ Qts eigene Optionen wie -style NAME oder -platform NAME werden an Qt weitergegeb
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Renames the files of a folder, one by one from the keyboard or as a numbered group.
+Starts in FOLDER, or in the current folder when none is given; given a file, starts
+in its folder with that file as the current entry.
+
+</source>
+        <translation>Benennt die Dateien eines Ordners um, einzeln über die Tastatur oder als nummerierte
+Gruppe. Beginnt in ORDNER oder, wenn keiner angegeben ist, im aktuellen Ordner; mit
+einer Datei in deren Ordner, mit dieser Datei als aktuellem Eintrag.
+
+</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,14 @@ Fichier : %1</translation>
         <source>Some files could not be renamed back:</source>
         <translation>Certains fichiers n&apos;ont pas pu reprendre leur nom :</translation>
     </message>
+    <message>
+        <source>Suffix after name</source>
+        <translation>Suffixe après le nom</translation>
+    </message>
+    <message>
+        <source>Suffix after number</source>
+        <translation>Suffixe après le numéro</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -527,16 +535,6 @@ Fichier : %1</translation>
         <translation>Utilisation : %1 [OPTION] [DOSSIER]</translation>
     </message>
     <message>
-        <source>Renames the files of a folder, one by one from the keyboard or as a numbered group.
-Starts in FOLDER, or in the current folder when none is given.
-
-</source>
-        <translation>Renomme les fichiers d&apos;un dossier, un par un au clavier ou en série numérotée.
-Démarre dans DOSSIER, ou dans le dossier courant si aucun n&apos;est donné.
-
-</translation>
-    </message>
-    <message>
         <source> [FOLDER]</source>
         <translation> [DOSSIER]</translation>
     </message>
@@ -604,6 +602,18 @@ Les options propres à Qt, comme -style NOM ou -platform NOM, sont transmises à
             <numerusform>%n fichier</numerusform>
             <numerusform>%n fichiers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Renames the files of a folder, one by one from the keyboard or as a numbered group.
+Starts in FOLDER, or in the current folder when none is given; given a file, starts
+in its folder with that file as the current entry.
+
+</source>
+        <translation>Renomme les fichiers d&apos;un dossier, un par un au clavier ou en série numérotée.
+Démarre dans DOSSIER, ou dans le dossier courant si aucun n&apos;est donné ; avec un
+fichier, démarre dans son dossier avec ce fichier comme entrée courante.
+
+</translation>
     </message>
 </context>
 <context>
