@@ -27,10 +27,11 @@ public:
 
     // Frame: menu bar, toolbar, pages, status bar.
     TMainMenu* MainMenuEng;
-    TMenuItem* MenuItem1; // "&File"
-    TMenuItem* MenuItem3; // "E&xit"
-    TMenuItem* Option1;   // "Option", never enabled
-    TMenuItem* MenuItem4; // "&About"
+    TMenuItem* MenuItem1;           // "&File"
+    TMenuItem* MenuItem3;           // "E&xit"
+    TMenuItem* Option1;             // "Option"
+    TMenuItem* PreviewGroupRename1; // "&Preview Group Rename": a group run shows its plan first
+    TMenuItem* MenuItem4;           // "&About"
     TImageList* ImageList1;
     TToolBar* ToolBar1;
     TToolButton* ToolButton1;

@@ -36,6 +36,12 @@ void fillMenu(QMenu& qmenu, const TMenuItem& item, QObject* context,
         }
         QAction* a = qmenu.addAction(menuText(*sub));
         a->setEnabled(sub->Enabled());
+        // The tick is the item's: the action only shows it, and a choice goes to the item,
+        // which turns it over.
+        if (sub->AutoCheck() || sub->Checked()) {
+            a->setCheckable(true);
+            a->setChecked(sub->Checked());
+        }
         QObject::connect(a, &QAction::triggered, context, [choose, sub] { choose(sub); });
     }
 }
