@@ -1,7 +1,15 @@
 #include "app/GroupCommand.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
+
+#include "app/JournalCommands.h"
+#include "plan/Plan.h"
+#include "platform/Convert.h"
+#include "platform/ErrorText.h"
+#include "platform/Folder.h"
+#include "ui/FileCtrl.h"
 
 namespace cmdline {
 
@@ -112,10 +120,103 @@ std::string checkGroupOptions(const GroupOptions& options)
 
 namespace cmdline {
 
-int runGroup(const std::string&, const GroupOptions&, std::ostream&, std::ostream& err)
+namespace {
+
+constexpr const char* programName = "quorvix";
+
+TGroupSettings settingsOf(const GroupOptions& options)
 {
-    err << "quorvix: --group is not ready\n";
-    return 1;
+    TGroupSettings s;
+    s.ChangeName = !options.onlyExt;
+    s.KeepName = options.keepName;
+    s.ChangeExt = options.ext.has_value();
+    s.Prefix = options.prefix;
+    s.Suffix = options.keepName ? options.suffix : std::string();
+    s.NumberSuffix = options.numberSuffix;
+    s.NewExt = options.ext.value_or(std::string());
+    s.Start = CStrToInt(options.start);
+    s.Width = options.zeros;
+    return s;
+}
+
+std::string newNameOf(const TPlanRow& row)
+{
+    return std::string(row.DiskName.empty() ? row.BuiltName : row.DiskName);
+}
+
+void moveLine(std::ostream& to, std::string_view from, const std::string& newName)
+{
+    to << TerminalName(std::string(from)) << " -> " << TerminalName(newName);
+}
+
+void refusedLine(std::ostream& err, const TPlanRow& row, const std::string& reason)
+{
+    moveLine(err, row.OldName, newNameOf(row));
+    err << ": " << TerminalName(reason) << "\n";
+}
+
+// The plan as it stands, nothing moved: 0 when every row would move or stays unchanged.
+int printPlan(const TPlan& plan, std::ostream& out, std::ostream& err)
+{
+    for (const TPlanRow& row : plan.Rows()) {
+        if (row.Status == TRowStatus::Refused) {
+            refusedLine(err, row, row.Reason);
+        } else if (row.Status != TRowStatus::Unchanged) {
+            moveLine(out, row.OldName, newNameOf(row));
+            out << "\n";
+        }
+    }
+    return plan.Refused() == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int runGroup(const std::string& folder, const GroupOptions& options, std::ostream& out,
+             std::ostream& err)
+{
+    // The run works where the window would have been started: in the folder.
+    if (const int fault = EnterFolder(folder); fault != 0) {
+        err << programName << ": cannot open the folder '" << TerminalName(folder)
+            << "': " << std::strerror(fault) << "\n"
+            << groupUsageLine() << "\n";
+        return 2;
+    }
+    // The files the list would show with the masks, in its order, every one of them selected.
+    TFileListBox list(nullptr);
+    list.SetMask(options.mask);
+    std::vector<TListedEntry> entries;
+    entries.reserve(std::size_t(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        entries.push_back({list.ItemView(i), true, TShownAs::FileOrLink});
+    TPlan plan = PlanGroupRun(list.Directory(), entries, settingsOf(options), TDiskCheck::Whole);
+    if (options.dryRun)
+        return printPlan(plan, out, err);
+
+    // A journal that cannot be written is told, and the renames go on, as in the window.
+    const TJournalOpen open = [&err](TJournalRun& run, const std::string& where,
+                                     const std::vector<TPlannedMoveView>& moves) {
+        if (run.OpenHeld(TJournal(), where, moves))
+            return true;
+        std::string why = SystemErrorText(run.Error());
+        while (!why.empty() && (why.back() == '\n' || why.back() == '\r'))
+            why.pop_back();
+        err << programName << ": renames cannot be undone: " << why << "\n";
+        return false;
+    };
+    const TRunOutcome outcome = CarryOut(plan, open);
+    bool allMoved = true;
+    for (std::size_t i = 0; i < plan.Rows().size(); ++i) {
+        const TPlanRow& row = plan.Rows()[i];
+        const TEntryOutcome& result = outcome.Rows[i];
+        if (result.Moved) {
+            moveLine(out, row.OldName, std::string(result.NameOnDisk));
+            out << "\n";
+        } else if (row.Status != TRowStatus::Unchanged) {
+            allMoved = false;
+            refusedLine(err, row, result.Reason);
+        }
+    }
+    return allMoved ? 0 : 1;
 }
 
 } // namespace cmdline

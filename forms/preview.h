@@ -13,6 +13,8 @@
 #include "ui/ListView.h"
 #include "ui/StdCtrls.h"
 
+class TPlan;
+
 // One row of the preview, as the plan tells it.
 struct TPreviewRow {
     std::string_view Name;
@@ -46,3 +48,6 @@ private:
     std::string cell(int row, int column) const;
     std::function<TPreviewRow(std::size_t)> row_;
 };
+
+// Shows the plan's rows and summary in the preview; the plan must outlive the showing.
+void ShowPlan(TPreviewForm& preview, const TPlan& plan);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "journal/Journal.h"
+#include "forms/preview.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
@@ -20,6 +21,8 @@
 // to the other field and then the next file (Auto Next), go over both fields twice before the
 // next file (Dbl Check), go back to the name field without moving on (Recycle).
 enum TAutoNextMode { anManual, anAutoNext, anDblCheck, anRecycle };
+
+class TPlan;
 
 class TForm1 : public TForm {
 public:
@@ -184,6 +187,8 @@ public:
     const std::string& OriFileName() const { return sOriFileName; }
     const std::string& OriFileExt() const { return sOriFileExt; }
     const std::string& OriDiskName() const { return sOriDiskName; }
+    // The preview of the group run, once one was shown.
+    TPreviewForm* Preview() const { return previewForm_; }
 
 private:
     // Layout, one function per area, in the order of creation (z-order).
@@ -204,6 +209,9 @@ private:
     // cannot be written says so once per session; the renames go on without it.
     bool openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves);
     bool journalFailureTold = false;
+    // Shows the group run's plan; true when the user chose "&Rename".
+    bool previewGroupRun(const TPlan& plan);
+    TPreviewForm* previewForm_ = nullptr;
     // The keyboard flow goes on in field.
     void enterField(TEdit* field);
 
