@@ -197,10 +197,8 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
                                      const std::vector<TPlannedMoveView>& moves) {
         if (run.OpenHeld(TJournal(), where, moves))
             return true;
-        std::string why = SystemErrorText(run.Error());
-        while (!why.empty() && (why.back() == '\n' || why.back() == '\r'))
-            why.pop_back();
-        err << programName << ": renames cannot be undone: " << why << "\n";
+        err << programName << ": renames cannot be undone: " << SystemErrorLine(run.Error())
+            << "\n";
         return false;
     };
     const TRunOutcome outcome = CarryOut(plan, open);
@@ -208,10 +206,12 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
     for (std::size_t i = 0; i < plan.Rows().size(); ++i) {
         const TPlanRow& row = plan.Rows()[i];
         const TEntryOutcome& result = outcome.Rows[i];
+        if (row.Status == TRowStatus::Unchanged)
+            continue;
         if (result.Moved) {
             moveLine(out, row.OldName, std::string(result.NameOnDisk));
             out << "\n";
-        } else if (row.Status != TRowStatus::Unchanged) {
+        } else {
             allMoved = false;
             refusedLine(err, row, result.Reason);
         }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "journal/Journal.h"
 #include "forms/preview.h"
+#include "journal/Journal.h"
+#include "plan/Plan.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
@@ -21,8 +22,6 @@
 // to the other field and then the next file (Auto Next), go over both fields twice before the
 // next file (Dbl Check), go back to the name field without moving on (Recycle).
 enum TAutoNextMode { anManual, anAutoNext, anDblCheck, anRecycle };
-
-class TPlan;
 
 class TForm1 : public TForm {
 public:
@@ -190,6 +189,14 @@ public:
     // The preview of the group run, once one was shown.
     TPreviewForm* Preview() const { return previewForm_; }
 
+    // The Group page's run as the page's settings and the list's selection make it now; the
+    // page's three checks come first (btnGroupRenameClick).
+    TPlan PlanGroupPage(TDiskCheck check = TDiskCheck::AsNeeded);
+    // Carries out a plan of the Group page exactly as it stands: the moved entries show their
+    // names on disk, the refused ones keep theirs and stay selected, and the failures are told
+    // in one box, in list order.
+    void CarryOutGroupPlan(TPlan& plan);
+
 private:
     // Layout, one function per area, in the order of creation (z-order).
     void layoutFrame();
@@ -207,7 +214,9 @@ private:
 
     // Records a run of moves in the folder shown before its first move. A journal that
     // cannot be written says so once per session; the renames go on without it.
-    bool openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves);
+    bool openJournalRun(TJournalRun& run, const std::string& folder,
+                        const std::vector<TPlannedMoveView>& moves);
+    TJournalOpen journalOpener();
     bool journalFailureTold = false;
     // Shows the group run's plan; true when the user chose "&Rename".
     bool previewGroupRun(const TPlan& plan);

@@ -100,6 +100,7 @@ public:
         slots_.reset(new std::uint64_t[size_]());
         inodes_.reset(new std::uint64_t[names_.size()]);
         listed_.reset(new bool[names_.size()]());
+        types_.reset(new unsigned char[names_.size()]());
         firstMove_.reset(new std::uint32_t[names_.size()]);
         for (std::size_t i = 0; i < names_.size(); ++i) {
             const std::string_view name = names_[i];
@@ -198,6 +199,7 @@ public:
             if (ref != 0) {
                 inodes_[ref - 1] = e->d_ino;
                 listed_[ref - 1] = true;
+                types_[ref - 1] = e->d_type;
             }
             at += e->d_reclen;
         }
@@ -218,6 +220,19 @@ public:
             return nullptr;
         const std::uint32_t first = firstMove_[i];
         return listed_[first] ? &inodes_[first] : nullptr;
+    }
+
+    // The type the folder lists for the old name of move i, or for name; DT_UNKNOWN when it
+    // does not list it.
+    unsigned char TypeOfMove(std::size_t i) const
+    {
+        return size_ != 0 && listed_[firstMove_[i]] ? types_[firstMove_[i]]
+                                                    : (unsigned char)DT_UNKNOWN;
+    }
+    unsigned char TypeOf(std::string_view name) const
+    {
+        const std::uint32_t ref = find(name);
+        return ref != 0 && listed_[ref - 1] ? types_[ref - 1] : (unsigned char)DT_UNKNOWN;
     }
 
 private:
@@ -243,6 +258,7 @@ private:
     std::unique_ptr<std::uint64_t[]> slots_;
     std::unique_ptr<std::uint64_t[]> inodes_;
     std::unique_ptr<bool[]> listed_;
+    std::unique_ptr<unsigned char[]> types_;
     std::unique_ptr<std::uint32_t[]> firstMove_; // the first move from the same name
     // The move of the entry listed last: its neighbours are tried first for the next one.
     static constexpr std::size_t npos = std::size_t(-1);
@@ -417,6 +433,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     Close();
     error_ = 0;
     told_ = moved_ = failed_ = 0;
+    listedTypes_.clear();
     if (const int err = EnsureJournalFolder(journal.Folder()); err != 0) {
         error_ = ErrorCodeFromErrno(err);
         return false;
@@ -516,6 +533,8 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         if (!room(piece + 1))
             return fail();
         takeListing();
+        if (indexed)
+            listedTypes_.assign(moves.size(), (unsigned char)DT_UNKNOWN);
         std::uint64_t inodes[IdentitiesPerRecord];
         for (std::size_t first = 0; first < moves.size(); first += IdentitiesPerRecord) {
             const std::size_t count = std::min(IdentitiesPerRecord, moves.size() - first);
@@ -524,6 +543,8 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
                 const std::optional<TFileIdentity> file =
                     indexed ? listed(index->FindOfMove(i))
                             : IdentityAt(dirFd_, std::string(moves[i].OldName));
+                if (indexed)
+                    listedTypes_[i] = index->TypeOfMove(i);
                 // A file of another device is no file of this folder's listing.
                 inodes[k] = file && file->Device == std::uint64_t(dirStat.st_dev) ? file->Inode : 0;
                 if (inodes[k] == 0)
@@ -539,7 +560,11 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
             return indexed ? listed(index->Find(name)) : IdentityAt(dirFd_, std::string(name));
         };
         TPlanModel model(onDisk);
+        if (indexed)
+            listedTypes_.assign(moves.size(), (unsigned char)DT_UNKNOWN);
         for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (indexed)
+                listedTypes_[i] = index->TypeOf(moves[i].OldName);
             const auto [file, made] =
                 chains_ ? model.Move(moves[i]) : std::pair(onDisk(moves[i].OldName), false);
             if (made || !file)
@@ -601,5 +626,6 @@ void TJournalRun::Close()
         close(dirFd_);
     dirFd_ = -1;
     unsure_.clear();
+    listedTypes_.clear();
     pending_.clear();
 }

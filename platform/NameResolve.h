@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+// Whether a name ends in a dot or a blank: such a new name stands on disk without them.
+inline bool EndsInDotOrBlank(std::string_view name)
+{
+    return !name.empty() && (name.back() == '.' || name.back() == ' ');
+}
 // A name to be created never keeps a trailing run of dots and spaces.
 std::string NewEntryName(const std::string& name);
 // The name without its trailing run of dots and spaces, as a part of it.

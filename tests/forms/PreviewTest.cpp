@@ -91,29 +91,28 @@ protected:
 
 const std::string taken = "Cannot create a file when that file already exists.";
 
-// A ring of two (p10, p7), a chain (p6 waits for p9's move), a name held by an entry that is
-// not selected; and a run with a name that stays.
+// A ring of two (p10 goes by way of a temporary name, p7 takes its name), a chain (p6 waits
+// for p9's move) and a name held by an entry that is not selected.
 TEST_F(PreviewTest, RowsAndSummaryTellEachEntrysFateBeforeAnythingMoves)
 {
     Open({"p10.txt", "p12.txt", "p6.txt", "p7.txt", "p8.txt", "p9.txt"});
     Tick();
     SelectAllBut({"p8.txt"});
     Numbered("7");
+    // Carried out as shown; the refused entry's failure is told as any run tells it.
+    host.Expect("Some files could not be renamed:\np12.txt -> p8.txt: " + taken);
     Run(&TPreviewForm::btnRename);
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(rows, (std::vector<Row>{
                         {"p10.txt", "p7.txt", "through a temporary name", false},
                         {"p12.txt", "p8.txt", taken, true},
                         {"p6.txt", "p9.txt", "", false},
-                        {"p7.txt", "p10.txt", "through a temporary name", false},
+                        {"p7.txt", "p10.txt", "", false},
                         {"p9.txt", "p11.txt", "", false},
                     }));
     EXPECT_EQ(summary, "4 files will be renamed, 1 cannot be.");
-    EXPECT_EQ(onDiskWhileShown, (Names{"p10.txt", "p12.txt", "p6.txt", "p7.txt", "p8.txt",
-                                       "p9.txt"}));
-    // Carried out as shown; the refused entry's failure is told as any run tells it.
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_NE(host.Boxes()[0].text.find("p12.txt -> p8.txt: " + taken), std::string::npos);
+    EXPECT_EQ(onDiskWhileShown,
+              (Names{"p10.txt", "p12.txt", "p6.txt", "p7.txt", "p8.txt", "p9.txt"}));
     EXPECT_EQ(dir.Read("p7.txt"), "p10.txt");
     EXPECT_EQ(dir.Read("p10.txt"), "p7.txt");
     EXPECT_EQ(dir.Read("p9.txt"), "p6.txt");
@@ -154,8 +153,8 @@ TEST_F(PreviewTest, CancelMovesNothingAndLeavesThePageAndTheSelectionAsTheyWere)
     EXPECT_TRUE(host.Boxes().empty());
     EXPECT_EQ(TJournal().History(dir.Path()).size(), 0u);
     // Esc and the window's close button are Cancel too.
-    for (auto close : {+[](TPreviewForm& p) { p.userEscape(); },
-                       +[](TPreviewForm& p) { p.userClose(); }}) {
+    for (auto close :
+         {+[](TPreviewForm& p) { p.userEscape(); }, +[](TPreviewForm& p) { p.userClose(); }}) {
         host.OnModal = [close](TForm& f) { close(dynamic_cast<TPreviewForm&>(f)); };
         Form1->btnGroupRenameClick(Form1->btnGroupRename);
         EXPECT_EQ(dir.Names(), (Names{"a.txt", "b.txt", "c.txt"}));
@@ -187,12 +186,10 @@ TEST_F(PreviewTest, AFolderChangedWhileThePreviewIsShownIsReportedAsAnyRunReport
     SelectAllBut({});
     Numbered("1");
     whileShown = [this] { dir.AddFile("p2.txt", "new"); };
+    host.Expect("Some files could not be renamed:\nb.txt -> p2.txt: " + taken);
     Run(&TPreviewForm::btnRename);
-    EXPECT_EQ(rows, (std::vector<Row>{{"a.txt", "p1.txt", "", false},
-                                      {"b.txt", "p2.txt", "", false}}));
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_NE(host.Boxes()[0].text.find("b.txt -> p2.txt: " + taken), std::string::npos)
-        << host.Boxes()[0].text;
+    EXPECT_EQ(rows,
+              (std::vector<Row>{{"a.txt", "p1.txt", "", false}, {"b.txt", "p2.txt", "", false}}));
     EXPECT_EQ(dir.Read("p1.txt"), "a.txt");
     EXPECT_EQ(dir.Read("p2.txt"), "new");
     EXPECT_EQ(dir.Read("b.txt"), "b.txt");

@@ -97,8 +97,8 @@ TEST_F(PreviewQtTest, ShowsThePlanInColumnsWithTheRefusedRowMarkedAndHeard)
         EXPECT_EQ(w->windowTitle(), "Preview");
         EXPECT_EQ(said(QAccessible::queryAccessibleInterface(w)), "Preview");
         // Centred on the main window.
-        EXPECT_LE((w->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(),
-                  4);
+        EXPECT_LE(
+            (w->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 4);
         auto* view = w->findChild<QTableView*>();
         ASSERT_NE(view, nullptr);
         const QAbstractItemModel* m = view->model();
@@ -117,7 +117,7 @@ TEST_F(PreviewQtTest, ShowsThePlanInColumnsWithTheRefusedRowMarkedAndHeard)
                             {"p10.txt", "p7.txt", "through a temporary name"},
                             {"p12.txt", "p8.txt", taken},
                             {"p6.txt", "p9.txt", ""},
-                            {"p7.txt", "p10.txt", "through a temporary name"},
+                            {"p7.txt", "p10.txt", ""},
                             {"p9.txt", "p11.txt", ""},
                         }));
         // The refused row stands out without colour: a sign and a bold note.
@@ -182,8 +182,8 @@ TEST_F(PreviewQtTest, EnterHeldFromThePageNeverConfirmsAndTheOneThatConfirmsStay
         repeatAt(button, Qt::Key_Return, at);
     keyAt(button, QEvent::KeyRelease, Qt::Key_Return, 3210);
     EXPECT_EQ(previews, 1);
-    EXPECT_EQ(folder.Names(), (Names{"p10.txt", "p11.txt", "p12.txt", "p7.txt", "p8.txt",
-                                     "p9.txt"}));
+    EXPECT_EQ(folder.Names(),
+              (Names{"p10.txt", "p11.txt", "p12.txt", "p7.txt", "p8.txt", "p9.txt"}));
     EXPECT_EQ(folder.Read("p7.txt"), "p10.txt");
     EXPECT_EQ(folder.Read("p10.txt"), "p7.txt");
     EXPECT_EQ(folder.Read("p8.txt"), "p12.txt");

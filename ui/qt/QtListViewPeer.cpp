@@ -58,8 +58,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || section < 0 ||
-            section >= int(list_.Columns().size()))
+        if (orientation != Qt::Horizontal || section < 0 || section >= int(list_.Columns().size()))
             return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return qtext::toQt(list_.Columns()[std::size_t(section)].Caption);
@@ -184,8 +183,8 @@ protected:
             selection->clear();
             return;
         }
-        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                              QItemSelectionModel::Rows);
+        selection->setCurrentIndex(index,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         view_->scrollTo(index);
     }
 
