@@ -183,7 +183,10 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
     }
     // The files the list would show with the masks, in its order, every one of them selected.
     TFileListBox list(nullptr);
-    list.SetMask(options.mask);
+    if (options.mask == list.Mask())
+        list.Update();
+    else
+        list.SetMask(options.mask);
     std::vector<TListedEntry> entries;
     entries.reserve(std::size_t(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
