@@ -140,7 +140,6 @@ public:
         view_->horizontalHeader()->setHighlightSections(false);
         view_->horizontalHeader()->setSectionsClickable(false);
         view_->horizontalHeader()->setStretchLastSection(true);
-        alsoBlock(view_->selectionModel());
         watch(view_->viewport());
         list_.RowsInView = [this] {
             return view_->viewport()->height() /
