@@ -8,6 +8,7 @@
 #include "plan/Plan.h"
 #include "platform/Convert.h"
 #include "platform/ErrorText.h"
+#include "platform/Exception.h"
 #include "platform/Folder.h"
 #include "ui/FileCtrl.h"
 
@@ -183,10 +184,17 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
     }
     // The files the list would show with the masks, in its order, every one of them selected.
     TFileListBox list(nullptr);
-    if (options.mask == list.Mask())
-        list.Update();
-    else
-        list.SetMask(options.mask);
+    try {
+        if (options.mask == list.Mask())
+            list.Update();
+        else
+            list.SetMask(options.mask);
+    } catch (const Exception& e) {
+        // A folder that can be entered but not read, as the window says it.
+        err << programName << ": cannot read the folder '" << TerminalName(folder)
+            << "': " << e.Message() << "\n";
+        return 2;
+    }
     std::vector<TListedEntry> entries;
     entries.reserve(std::size_t(list.Count()));
     for (int i = 0; i < list.Count(); ++i)

@@ -104,7 +104,11 @@ TEST(GroupCommand, EveryWrongCommandLineGivesItsReasonTheUsageLineAndTwo)
          {"--group", "--undo"},
          "only one option can be given: '--undo'",
          "Usage: quorvix [OPTION] [FOLDER]\n"},
+        {"a folder that cannot be entered",
+         {"--group", "--dry-run", "missing"},
+         "cannot open the folder 'missing': No such file or directory"},
     };
+    TempFolder dir;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Answer a = carryOut(row.args);
