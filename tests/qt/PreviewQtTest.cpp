@@ -56,14 +56,15 @@ protected:
         return nullptr;
     }
 
-    // Runs act once, as soon as the preview shows.
+    // Runs act once, as soon as the preview shows and has the input.
     void onPreview(std::function<void(QWidget*)> act)
     {
         watch_ = std::make_unique<QTimer>();
         watch_->setInterval(5);
         QObject::connect(watch_.get(), &QTimer::timeout, [this, act] {
             QWidget* w = Form1->Preview() ? host.WindowOf(*Form1->Preview()) : nullptr;
-            if (!w || !w->isVisible() || QApplication::activeModalWidget() != w || w == seen_)
+            if (!w || !w->isVisible() || QApplication::activeModalWidget() != w ||
+                !w->isActiveWindow() || w == seen_)
                 return;
             seen_ = w;
             ++previews;
