@@ -3,9 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "plan/PlanState.h"
 #include "platform/ErrorText.h"
 #include "platform/Files.h"
+#include "platform/LastError.h"
 #include "platform/MoveCalls.h"
 
 namespace {
@@ -52,7 +55,9 @@ bool isTheEntry(const TPlan::TState& plan, std::size_t move, std::size_t r)
     return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result)
+// A temporary name the move itself chose is kept in the plan's store, which the outcome's
+// names are views of.
+void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* names = nullptr)
 {
     o.Moved = false;
     o.Error = error;
@@ -60,6 +65,8 @@ void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result)
     if (!result)
         return;
     o.NameOnDisk = result->NameOnDisk();
+    if (!result->Temporary.empty() && names)
+        o.NameOnDisk = names->Add({result->Temporary});
     if (!result->Temporary.empty())
         o.Whereabouts = " (the file is now named " + result->Temporary + ")";
     else if (result->BothNames)
@@ -92,10 +99,26 @@ void makeMove(TPlan::TState& plan, std::size_t k, std::vector<TEntryOutcome>& ou
         o.Moved = m.NewName.data() == row.DiskName.data();
         return;
     }
-    fail(o, result.Error, &result);
+    fail(o, result.Error, &result, &plan.names);
     if (fromTemporary && result.Temporary.empty()) {
         o.NameOnDisk = row.Temporary;
         o.Whereabouts = " (the file is now named " + std::string(row.Temporary) + ")";
+    }
+}
+
+// A row whose new name is its name on disk moves nothing, but its file must still be there as
+// the list showed it.
+void checkUnchanged(const TPlan::TState& plan, std::vector<TEntryOutcome>& outcomes)
+{
+    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+        if (plan.rows[r].Status != TRowStatus::Unchanged)
+            continue;
+        struct stat st;
+        const std::string name(plan.rows[r].OldName);
+        if (MoveCalls().Lstat(name.c_str(), &st) != 0)
+            fail(outcomes[r], ErrorCodeFromErrno(errno), nullptr);
+        else if (!isTheEntry(plan, plan.moves.size(), r))
+            fail(outcomes[r], ERROR_FILE_NOT_FOUND, nullptr);
     }
 }
 
@@ -117,6 +140,7 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
     }
     for (std::size_t k = 0; k < plan.moves.size(); ++k)
         makeMove(plan, k, out.Rows);
+    checkUnchanged(plan, out.Rows);
     plan.journal.Close();
     out.Renamed.reserve(plan.rows.size());
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
