@@ -196,7 +196,7 @@ std::string helpText()
         if (o.value)
             names += std::string(" ") + o.value;
         text += "  " + names;
-        text += std::string(names.size() < 24 ? 24 - names.size() : 1, ' ');
+        text += std::string(names.size() < 26 ? 26 - names.size() : 1, ' ');
         text += std::string(o.help) + "\n";
     }
     text += "\n--group renames every file the list would show in FOLDER with the masks, all of\n"
