@@ -100,8 +100,10 @@ std::optional<std::string> readGroupOption(const std::vector<std::string>& args,
     } else {
         if (!allDigits(*value))
             return "the length must be a number: '" + *value + "'";
-        // The page's field holds one digit; a longer number is out of range as well.
-        options.zeros = value->size() > 1 ? 0 : *value == "0" ? 0 : (*value)[0] - '0';
+        // Leading zeros count for nothing; any number of more than one digit is too long.
+        const std::size_t first = std::min(value->find_first_not_of('0'), value->size());
+        const std::string_view digits = std::string_view(*value).substr(first);
+        options.zeros = digits.size() == 1 ? digits[0] - '0' : 0;
         if (options.zeros < 1 || options.zeros > 5)
             return std::string("Seq. Number Length out of Range!");
     }
@@ -116,10 +118,6 @@ std::string checkGroupOptions(const GroupOptions& options)
         return "--suffix goes after the old name, which --no-stem leaves out";
     return {};
 }
-
-} // namespace cmdline
-
-namespace cmdline {
 
 namespace {
 
@@ -192,7 +190,8 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
     } catch (const Exception& e) {
         // A folder that can be entered but not read, as the window says it.
         err << programName << ": cannot read the folder '" << TerminalName(folder)
-            << "': " << e.Message() << "\n";
+            << "': " << e.Message() << "\n"
+            << groupUsageLine() << "\n";
         return 2;
     }
     std::vector<TListedEntry> entries;

@@ -50,6 +50,7 @@ TEST(GroupCommand, ReadsEveryOptionAsThePageWouldHoldIt)
     EXPECT_EQ(plain.group.ext, std::nullopt);
     EXPECT_FALSE(plain.group.dryRun);
 
+    EXPECT_EQ(cmdline::parse({"--group", "--zeros", "05"}).group.zeros, 5);
     const cmdline::Request only = cmdline::parse({"--group", "--only-ext", "--ext", "bak"});
     ASSERT_EQ(only.action, Action::Group) << only.error;
     EXPECT_TRUE(only.group.onlyExt);
