@@ -133,6 +133,18 @@ public:
         return true;
     }
 
+    // Whether the index holds these moves' old names, in any order: a plan that orders its
+    // moves only once the listing is under way (chains from their free end) still uses it.
+    bool Holds(const std::vector<TPlannedMoveView>& moves) const
+    {
+        if (moves.size() != names_.size())
+            return false;
+        for (const TPlannedMoveView& m : moves)
+            if (find(m.OldName) == 0)
+                return false;
+        return true;
+    }
+
     // Runs this small ask for each file instead.
     static constexpr std::size_t minimum = 128;
 
@@ -472,13 +484,18 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     // serves when it is of this very folder and read to its end.
     std::unique_ptr<TFolderIndex> own;
     TFolderIndex* index = nullptr;
+    // The index made ahead in another order finds each move's old name by the name.
+    bool byName = false;
     if (indexable && ahead && ahead->index && ahead->index->IsOf(moves)) {
         index = ahead->index.get();
+    } else if (indexable && ahead && ahead->index && ahead->index->Holds(moves)) {
+        index = ahead->index.get();
+        byName = true;
     } else if (indexable) {
         own = std::make_unique<TFolderIndex>(oldNames(moves));
         index = own.get();
     }
-    chains_ = index ? index->Chains(moves) : movesChain(moves);
+    chains_ = index && !byName ? index->Chains(moves) : movesChain(moves);
 
     bool indexed = false;
     const auto takeListing = [&] {
@@ -495,6 +512,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         if (index != own.get()) {
             own = std::make_unique<TFolderIndex>(oldNames(moves));
             index = own.get();
+            byName = false;
         }
         const int listFd = openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         indexed = listFd >= 0 && index->Read(listFd);
@@ -540,11 +558,13 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
             const std::size_t count = std::min(IdentitiesPerRecord, moves.size() - first);
             for (std::size_t k = 0; k < count; ++k) {
                 const std::size_t i = first + k;
+                const std::string_view name = moves[i].OldName;
                 const std::optional<TFileIdentity> file =
-                    indexed ? listed(index->FindOfMove(i))
-                            : IdentityAt(dirFd_, std::string(moves[i].OldName));
+                    !indexed ? IdentityAt(dirFd_, std::string(name))
+                    : byName ? listed(index->Find(name))
+                             : listed(index->FindOfMove(i));
                 if (indexed)
-                    listedTypes_[i] = index->TypeOfMove(i);
+                    listedTypes_[i] = byName ? index->TypeOf(name) : index->TypeOfMove(i);
                 // A file of another device is no file of this folder's listing.
                 inodes[k] = file && file->Device == std::uint64_t(dirStat.st_dev) ? file->Inode : 0;
                 if (inodes[k] == 0)

@@ -7,12 +7,14 @@ namespace {
 
 constexpr std::size_t maxName = 255;
 
-bool holdsControlCharacter(std::string_view name)
+// A new name holds no control character, no NUL and no "/", in its trailing run as well; the
+// name on disk is not empty, "." or "..". One pass, since a large run checks every name.
+bool canBeGiven(std::string_view built, std::string_view onDisk)
 {
-    for (const char c : name)
-        if (c > 0 && c < 32)
-            return true;
-    return false;
+    for (const char c : built)
+        if (static_cast<unsigned char>(c) < 32 || c == '/')
+            return false;
+    return !onDisk.empty() && onDisk != "." && onDisk != "..";
 }
 
 // Names that start with a dot are not listed, so such a name would take the file out of the
@@ -27,8 +29,7 @@ void RefuseBadNames(TPlan::TState& plan)
         if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
             Refuse(plan, row, ERROR_INVALID_NAME);
             row.Reason = hidesTheFile;
-        } else if (!IsBareEntryName(row.OldName) || holdsControlCharacter(row.BuiltName) ||
-                   !IsBareEntryName(row.DiskName)) {
+        } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
             Refuse(plan, row, ERROR_INVALID_NAME);
         } else if (row.DiskName.size() > maxName) {
             Refuse(plan, row, ERROR_FILENAME_EXCED_RANGE);

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -25,47 +26,71 @@ bool isMove(const TPlanRow& row)
     return row.Status == TRowStatus::Move;
 }
 
+// The names of the rows: the ones they move from, and the ones they give.
+struct TNames {
+    explicit TNames(const TPlan::TState& plan)
+        : old(plan.rows.size(), OldOf{&plan.rows}), given(plan.rows.size(), GivenOf{&plan.rows}),
+          shapes(256 * 256, false)
+    {
+    }
+    struct OldOf {
+        const std::vector<TPlanRow>* rows;
+        std::string_view operator()(int r) const { return (*rows)[std::size_t(r)].OldName; }
+    };
+    struct GivenOf {
+        const std::vector<TPlanRow>* rows;
+        std::string_view operator()(int r) const { return (*rows)[std::size_t(r)].DiskName; }
+    };
+    // Most runs give names of another length or first byte than any old name has: only a new
+    // name that shares both with an old one is looked up among them.
+    static std::size_t shape(std::string_view name)
+    {
+        return std::min<std::size_t>(name.size(), 255) * 256 +
+               (name.empty() ? 0 : static_cast<unsigned char>(name[0]));
+    }
+    bool Taken(std::string_view name) const
+    {
+        const std::uint64_t h = PlanNameHash(name);
+        return old.Find(name, h) != -1 || given.Find(name, h) != -1;
+    }
+    TNameTable<OldOf> old;
+    TNameTable<GivenOf> given;
+    std::vector<bool> shapes;
+};
+
 // Which row moves from each name, and which gives it. A row whose file stays (its new name is
 // its name on disk) holds its name before any other row can claim it; of the others, the
 // first in list order keeps a name.
-void claimNames(TPlan::TState& plan, TNameTable& table)
+void claimNames(TPlan::TState& plan, TNames& names)
 {
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
-        TNameTable::TSlot& slot = table.At(plan.rows[r].OldName);
-        if (slot.OldRow != -1)
-            Refuse(plan, plan.rows[r], ERROR_FILE_NOT_FOUND); // the earlier row moves its file
-        else
-            slot.OldRow = int(r);
-    }
-    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         TPlanRow& row = plan.rows[r];
+        if (names.old.Add(int(r), PlanNameHash(row.OldName)) != -1)
+            Refuse(plan, row, ERROR_FILE_NOT_FOUND); // the earlier row moves its file
+        names.shapes[TNames::shape(row.OldName)] = true;
         if (isMove(row) && row.DiskName == row.OldName) {
             row.Status = TRowStatus::Unchanged;
-            table.At(row.OldName).ClaimRow = int(r);
+            names.given.Add(int(r), PlanNameHash(row.DiskName));
         }
     }
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         TPlanRow& row = plan.rows[r];
-        if (!isMove(row))
-            continue;
-        TNameTable::TSlot& slot = table.At(row.DiskName);
-        if (slot.ClaimRow != -1)
+        if (isMove(row) && names.given.Add(int(r), PlanNameHash(row.DiskName)) != -1)
             Refuse(plan, row, ERROR_ALREADY_EXISTS);
-        else
-            slot.ClaimRow = int(r);
     }
 }
 
-TWaits findHolders(const TPlan::TState& plan, const TNameTable& table)
+TWaits findHolders(const TPlan::TState& plan, const TNames& names)
 {
     TWaits waits{std::vector<int>(plan.rows.size(), -1), std::vector<int>(plan.rows.size(), -1)};
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
-        if (!isMove(plan.rows[r]))
+        const TPlanRow& row = plan.rows[r];
+        if (!isMove(row) || !names.shapes[TNames::shape(row.DiskName)])
             continue;
-        const TNameTable::TSlot* slot = table.Find(plan.rows[r].DiskName);
-        if (slot && slot->OldRow != -1) {
-            waits.holder[r] = slot->OldRow;
-            waits.dependant[std::size_t(slot->OldRow)] = int(r);
+        const int holder = names.old.Find(row.DiskName, PlanNameHash(row.DiskName));
+        if (holder != -1) {
+            waits.holder[r] = holder;
+            waits.dependant[std::size_t(holder)] = int(r);
         }
     }
     return waits;
@@ -88,8 +113,9 @@ bool folderIgnoresCase(const TPlan::TState& plan)
         if (other == row.OldName)
             continue;
         struct stat a, b;
-        return lstatName(row.OldName, a) && lstatName(other, b) && a.st_dev == b.st_dev &&
-               a.st_ino == b.st_ino;
+        if (!lstatName(row.OldName, a))
+            continue; // gone: another name of the run asks
+        return lstatName(other, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     }
     return false;
 }
@@ -165,12 +191,12 @@ void addMove(TPlan::TState& plan, std::size_t row, std::string_view from, std::s
 
 // A ring: its first row goes to a temporary name, which frees its name for the row that waits
 // for it, and so on round the ring; the first row then takes its new name last.
-void addRing(TPlan::TState& plan, const TNameTable& table, const std::vector<int>& ring)
+void addRing(TPlan::TState& plan, const TNames& names, const std::vector<int>& ring)
 {
     const auto first = std::size_t(ring.front());
     TPlanRow& row = plan.rows[first];
-    const std::string temporary = FreeTemporaryName(
-        row.OldName, [&](std::string_view name) { return table.Find(name) != nullptr; });
+    const std::string temporary =
+        FreeTemporaryName(row.OldName, [&](std::string_view name) { return names.Taken(name); });
     row.Temporary = plan.names.Add({temporary});
     row.Status = TRowStatus::ThroughTemporary;
     addMove(plan, first, row.OldName, row.Temporary);
@@ -183,7 +209,7 @@ void addRing(TPlan::TState& plan, const TNameTable& table, const std::vector<int
 
 // The moves in list order, except that a move waits for the move that frees its name: from
 // each row the chain of holders is followed to its free end, then moved from there back.
-void emitMoves(TPlan::TState& plan, const TNameTable& table, const TWaits& waits)
+void emitMoves(TPlan::TState& plan, const TNames& names, const TWaits& waits)
 {
     enum : char { none, onPath, done };
     std::vector<char> mark(plan.rows.size(), none);
@@ -208,7 +234,7 @@ void emitMoves(TPlan::TState& plan, const TNameTable& table, const TWaits& waits
         for (const int p : path)
             mark[std::size_t(p)] = done;
         if (ring) {
-            addRing(plan, table, path);
+            addRing(plan, names, path);
             continue;
         }
         for (auto it = path.rbegin(); it != path.rend(); ++it)
@@ -221,12 +247,12 @@ void emitMoves(TPlan::TState& plan, const TNameTable& table, const TWaits& waits
 
 void OrderMoves(TPlan::TState& plan, TDiskCheck check)
 {
-    TNameTable table(2 * plan.rows.size());
-    claimNames(plan, table);
-    TWaits waits = findHolders(plan, table);
+    TNames names(plan);
+    claimNames(plan, names);
+    TWaits waits = findHolders(plan, names);
     checkOnDisk(plan, waits, check);
     refuseWaitsOnStayers(plan, waits);
     plan.moves.reserve(plan.rows.size());
     plan.moveRows.reserve(plan.rows.size());
-    emitMoves(plan, table, waits);
+    emitMoves(plan, names, waits);
 }

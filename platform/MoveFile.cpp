@@ -118,8 +118,9 @@ TMoveResult renameSameEntry(const std::string& from, const std::string& to, TMov
 
 bool bareName(const char* name)
 {
-    return name[0] != 0 && std::strchr(name, '/') == nullptr && std::strcmp(name, ".") != 0 &&
-           std::strcmp(name, "..") != 0;
+    if (name[0] == 0 || (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))))
+        return false;
+    return std::strchr(name, '/') == nullptr;
 }
 
 } // namespace
