@@ -26,6 +26,16 @@ std::string withValue(const std::string& text, std::string_view value)
     return l10n::arg(text, {value});
 }
 
+// Every option's name and value padded to one column, counted in characters: a translated
+// value may hold letters of more than one byte.
+std::string padded(const std::string& names, std::size_t column)
+{
+    std::size_t width = 0;
+    for (const unsigned char c : names)
+        width += (c & 0xC0) != 0x80;
+    return names + std::string(width < column ? column - width : 1, ' ');
+}
+
 // Qt's own options, which QApplication takes off the command line when it starts.
 struct QtOption {
     std::string_view name; // without its dashes
@@ -104,6 +114,8 @@ const std::vector<Option>& options()
          QT_TRANSLATE_NOOP("cmdline", "undo the last rename in FOLDER")},
         {"--history", nullptr, Action::History, true,
          QT_TRANSLATE_NOOP("cmdline", "list the renames recorded for FOLDER")},
+        {"--group", nullptr, Action::Group, true,
+         QT_TRANSLATE_NOOP("cmdline", "rename FOLDER's files to a numbered series")},
     };
     return table;
 }
@@ -129,6 +141,15 @@ Request parse(const std::vector<std::string>& args)
         if (arg == "--") {
             onlyFolders = true;
             continue;
+        }
+        if (r.action == Action::Group) {
+            if (const std::optional<std::string> wrong = readGroupOption(args, i, r.group)) {
+                if (wrong->empty())
+                    continue;
+                Request answer = usage(*wrong);
+                answer.groupUsage = true;
+                return answer;
+            }
         }
         const std::size_t eq = arg.find('=');
         const std::string_view name(arg.data(), eq == std::string::npos ? arg.size() : eq);
@@ -166,6 +187,13 @@ Request parse(const std::vector<std::string>& args)
         }
         return usage(withValue(l10n::translate("cmdline", "unknown option '%1'"), name));
     }
+    if (r.action == Action::Group) {
+        if (const std::string wrong = checkGroupOptions(r.group); !wrong.empty()) {
+            Request answer = usage(wrong);
+            answer.groupUsage = true;
+            return answer;
+        }
+    }
     return r;
 }
 
@@ -187,8 +215,7 @@ std::string helpText()
         names += o.name;
         if (o.takesFolder)
             names += l10n::translate("cmdline", " [FOLDER]");
-        text += "  " + names;
-        text += std::string(names.size() < 24 ? 24 - names.size() : 1, ' ');
+        text += "  " + padded(names, 24);
         text += l10n::translate("cmdline", o.help) + "\n";
     }
     text += l10n::translate(
@@ -197,6 +224,27 @@ std::string helpText()
         "moves every file of the folder's last rename back, also of one cut off by a crash\n"
         "or made before a restart, and exits with 0 when every file went back, with 1 when\n"
         "one could not or there was nothing to undo.\n");
+    // The group command's usage line without its "Usage: ", in whatever words it is.
+    const std::string groupUsage = groupUsageLine();
+    const std::size_t synopsis = groupUsage.find(programName);
+    text += "\n" + groupUsage.substr(synopsis == std::string::npos ? 0 : synopsis) + "\n";
+    for (const GroupOption& o : groupOptions()) {
+        std::string names = std::string("    ") + o.name;
+        if (o.value)
+            names += " " + l10n::translate("cmdline", o.value);
+        text += "  " + padded(names, 26);
+        text += l10n::translate("cmdline", o.help) + "\n";
+    }
+    text += l10n::translate(
+        "cmdline",
+        "\n--group renames every file the list would show in FOLDER with the masks, all of\n"
+        "them selected, in the list's order, as the Group page does: one line \"old -> new\"\n"
+        "for each file renamed, and \"old -> new: reason\" on standard error for each one\n"
+        "that cannot be. It exits with 0 when every file moved (or would), with 1 when one\n"
+        "could not. The run is recorded like the window's, so --undo undoes it. Example:\n"
+        "  quorvix --group --prefix holiday- --no-stem --zeros 3 --dry-run ~/photos\n"
+        "shows that IMG_4711.jpg, IMG_4712.jpg, ... become holiday-001.jpg, holiday-002.jpg,\n"
+        "...; the same without --dry-run renames them.\n");
     text += l10n::translate(
         "cmdline",
         "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n");
@@ -233,8 +281,11 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
         out << versionText();
         return 0;
     case Action::Usage:
-        err << programName << ": " << request.error << "\n" << usageLine() << "\n";
+        err << programName << ": " << request.error << "\n"
+            << (request.groupUsage ? groupUsageLine() : usageLine()) << "\n";
         return 2;
+    case Action::Group:
+        return runGroup(request.folder.value_or("."), request.group, out, err);
     case Action::Undo:
         return undoLastRename(request.folder.value_or("."), out, err);
     case Action::History:

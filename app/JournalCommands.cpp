@@ -120,3 +120,12 @@ int showHistory(const std::string& folder, std::ostream& out, std::ostream& err)
 }
 
 } // namespace cmdline
+
+namespace cmdline {
+
+std::string TerminalName(const std::string& name)
+{
+    return shown(name);
+}
+
+} // namespace cmdline

@@ -7,7 +7,7 @@
 #
 #   bench/run.sh                 BENCH_REPS=7 repetitions, cores BENCH_CPUS=0,1
 #   BENCH_REPS=3 bench/run.sh    quicker, noisier
-#   BENCH_ONLY=moves bench/run.sh  one part only: moves, read or paint
+#   BENCH_ONLY=moves bench/run.sh  one part only: moves, read, paint or preview
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVIX_BUILD_DIR:-$root/build}
@@ -27,7 +27,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${QUORVIX_BUILD_TYPE:-RelWithDebInfo} >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target bench_tool bench_moves \
-  bench_read first_paint_quorvix first_paint_minimal first_paint_controls >/dev/null
+  bench_read bench_preview first_paint_quorvix first_paint_minimal first_paint_controls >/dev/null
 bin=$build/bench
 only=${BENCH_ONLY:-}
 part() { [ -z "$only" ] || [ "$only" = "$1" ]; }
@@ -108,8 +108,9 @@ for ((r = 0; r < reps; r++)); do
 done
 
 # Start to first paint under Xvfb (no window manager): the program in an empty folder and in
-# folders of 100,000 files, beside the minimal Qt window.
-if part paint; then
+# folders of 100,000 files, beside the minimal Qt window. The group run's preview is shown on
+# the same display.
+if part paint || part preview; then
   exec 3>"$work/display"
   # Not through pin(): a function run in the background would leave Xvfb a grandchild that the
   # clean-up does not reach.
@@ -135,6 +136,16 @@ for ((r = 0; r < reps; r++)); do
     keep rss-$kind "$(field anon_kb "$out")"
     keep rss10-$kind "$(field anon10_kb "$out")"
     keep rss20-$kind "$(field anon20_kb "$out")"
+  done
+done
+
+# The preview of a group run over 100,000 files beside making its plan alone.
+for ((r = 0; r < reps; r++)); do
+  part preview || break
+  echo "preview, repetition $((r + 1)) of $reps" >&2
+  for kind in $(turned $r plan preview); do
+    out=$(pin "$bin/bench_preview" $kind "$work/big15")
+    keep preview-$kind "$(field ms "$out")"
   done
 done
 
@@ -166,6 +177,9 @@ rows=$work/rows
     grow=$(($(m rss20-$f) - $(m rss10-$f)))
     echo "allocated memory, 100k names of $n bytes, growth over ten more page switches, vs the names' bytes|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|0.10"
   done
+  }
+  part preview && {
+  echo "preview of a group run, 100,000 selected files, vs making their plan|$(m preview-preview) ms|$(m preview-plan) ms|$(m preview-preview)|$(m preview-plan)|<=|1.20"
   }
   part read && {
   echo "read of 1M files into the list, warm, vs a bare read and sort|$(m read-list-warm) ms|$(m read-bare-warm) ms|$(m read-list-warm)|$(m read-bare-warm)|<=|1.20"

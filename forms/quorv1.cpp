@@ -47,8 +47,13 @@ void TForm1::layoutFrame()
     Option1 = new TMenuItem(this);
     Option1->Name = "Option1";
     Option1->SetCaption(tr("Option"));
-    Option1->SetEnabled(false);
     MainMenuEng->Items().Add(Option1);
+    // Unticked at every start: nothing is kept between runs.
+    PreviewGroupRename1 = new TMenuItem(this);
+    PreviewGroupRename1->Name = "PreviewGroupRename1";
+    PreviewGroupRename1->SetCaption(tr("&Preview Group Rename"));
+    PreviewGroupRename1->SetAutoCheck(true);
+    Option1->Add(PreviewGroupRename1);
     MenuItem4 = new TMenuItem(this);
     MenuItem4->Name = "MenuItem4";
     MenuItem4->SetCaption(tr("&About"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/preview.h"
 #include "journal/Journal.h"
 #include "plan/Plan.h"
 #include "platform/Translate.h"
@@ -30,10 +31,11 @@ public:
 
     // Frame: menu bar, toolbar, pages, status bar.
     TMainMenu* MainMenuEng;
-    TMenuItem* MenuItem1; // "&File"
-    TMenuItem* MenuItem3; // "E&xit"
-    TMenuItem* Option1;   // "Option", never enabled
-    TMenuItem* MenuItem4; // "&About"
+    TMenuItem* MenuItem1;           // "&File"
+    TMenuItem* MenuItem3;           // "E&xit"
+    TMenuItem* Option1;             // "Option"
+    TMenuItem* PreviewGroupRename1; // "&Preview Group Rename": a group run shows its plan first
+    TMenuItem* MenuItem4;           // "&About"
     TImageList* ImageList1;
     TToolBar* ToolBar1;
     TToolButton* ToolButton1;
@@ -190,6 +192,8 @@ public:
     const std::string& OriFileName() const { return sOriFileName; }
     const std::string& OriFileExt() const { return sOriFileExt; }
     const std::string& OriDiskName() const { return sOriDiskName; }
+    // The preview of the group run, once one was shown.
+    TPreviewForm* Preview() const { return previewForm_; }
 
     // The Group page's run as the page's settings and the list's selection make it now; the
     // page's three checks come first (btnGroupRenameClick).
@@ -220,6 +224,9 @@ private:
                         const std::vector<TPlannedMoveView>& moves);
     TJournalOpen journalOpener();
     bool journalFailureTold = false;
+    // Shows the group run's plan; true when the user chose "&Rename".
+    bool previewGroupRun(const TPlan& plan);
+    TPreviewForm* previewForm_ = nullptr;
     // The keyboard flow goes on in field.
     void enterField(TEdit* field);
 

@@ -298,6 +298,10 @@ void TForm1::btnGroupRenameClick(TObject*)
             return;
         }
     }
-    TPlan plan = PlanGroupPage();
+    // A preview shows the run before anything moves; the disk is asked about every new name.
+    const bool preview = PreviewGroupRename1->Checked();
+    TPlan plan = PlanGroupPage(preview ? TDiskCheck::Whole : TDiskCheck::AsNeeded);
+    if (preview && !previewGroupRun(plan))
+        return;
     CarryOutGroupPlan(plan);
 }

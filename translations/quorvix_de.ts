@@ -461,6 +461,74 @@ Datei: %1</translation>
         <source>Suffix after number</source>
         <translation>Suffix nach der Nummer</translation>
     </message>
+    <message>
+        <source>&amp;Preview Group Rename</source>
+        <translation>&amp;Vorschau der Gruppenumbenennung</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewForm</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Files and their new names</source>
+        <translation>Dateien und ihre neuen Namen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>cannot be renamed</source>
+        <translation>lässt sich nicht umbenennen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files will be renamed.</source>
+        <translation>
+            <numerusform>%n Datei wird umbenannt.</numerusform>
+            <numerusform>%n Dateien werden umbenannt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cannot be.</source>
+        <translation>
+            <numerusform>%1, %n nicht.</numerusform>
+            <numerusform>%1, %n nicht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files will be renamed</source>
+        <translation>
+            <numerusform>%n Datei wird umbenannt</numerusform>
+            <numerusform>%n Dateien werden umbenannt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>through a temporary name</source>
+        <translation>über einen vorläufigen Namen</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -614,6 +682,117 @@ Gruppe. Beginnt in ORDNER oder, wenn keiner angegeben ist, im aktuellen Ordner; 
 einer Datei in deren Ordner, mit dieser Datei als aktuellem Eintrag.
 
 </translation>
+    </message>
+    <message>
+        <source>rename FOLDER&apos;s files to a numbered series</source>
+        <translation>die Dateien in ORDNER zu einer nummerierten Reihe umbenennen</translation>
+    </message>
+    <message>
+        <source>
+--group renames every file the list would show in FOLDER with the masks, all of
+them selected, in the list&apos;s order, as the Group page does: one line &quot;old -&gt; new&quot;
+for each file renamed, and &quot;old -&gt; new: reason&quot; on standard error for each one
+that cannot be. It exits with 0 when every file moved (or would), with 1 when one
+could not. The run is recorded like the window&apos;s, so --undo undoes it. Example:
+  quorvix --group --prefix holiday- --no-stem --zeros 3 --dry-run ~/photos
+shows that IMG_4711.jpg, IMG_4712.jpg, ... become holiday-001.jpg, holiday-002.jpg,
+...; the same without --dry-run renames them.
+</source>
+        <translation>
+--group benennt jede Datei um, die die Liste in ORDNER mit den Masken zeigen würde,
+alle ausgewählt, in der Reihenfolge der Liste, wie es die Seite Gruppe tut: eine Zeile
+&quot;alt -&gt; neu&quot; für jede umbenannte Datei und &quot;alt -&gt; neu: Grund&quot; auf der
+Standardfehlerausgabe für jede, bei der es nicht geht. Es endet mit 0, wenn jede
+Datei umbenannt wurde (oder würde), mit 1, wenn eine es nicht konnte. Der Lauf wird
+wie der des Fensters verzeichnet, also nimmt --undo ihn zurück. Beispiel:
+  quorvix --group --prefix urlaub- --no-stem --zeros 3 --dry-run ~/fotos
+zeigt, dass IMG_4711.jpg, IMG_4712.jpg, ... zu urlaub-001.jpg, urlaub-002.jpg, ...
+werden; dasselbe ohne --dry-run benennt sie um.
+</translation>
+    </message>
+    <message>
+        <source>MASKS</source>
+        <translation>MASKEN</translation>
+    </message>
+    <message>
+        <source>the files the list would show with these masks (default &quot;*.*&quot;)</source>
+        <translation>die Dateien, die die Liste mit diesen Masken zeigen würde (Vorgabe &quot;*.*&quot;)</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>text before the old name (or the number)</source>
+        <translation>Text vor dem alten Namen (oder der Nummer)</translation>
+    </message>
+    <message>
+        <source>leave the old name out (the keep box unticked)</source>
+        <translation>den alten Namen weglassen (Kästchen „Alter Name“ leer)</translation>
+    </message>
+    <message>
+        <source>text after the old name (not with --no-stem)</source>
+        <translation>Text nach dem alten Namen (nicht mit --no-stem)</translation>
+    </message>
+    <message>
+        <source>the first number (default 1; digits only, at most five)</source>
+        <translation>die erste Nummer (Vorgabe 1; nur Ziffern, höchstens fünf)</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>LÄNGE</translation>
+    </message>
+    <message>
+        <source>pad the number with zeros to LENGTH digits, 1 to 5</source>
+        <translation>die Nummer mit Nullen auf LÄNGE Stellen auffüllen, 1 bis 5</translation>
+    </message>
+    <message>
+        <source>text after the number</source>
+        <translation>Text nach der Nummer</translation>
+    </message>
+    <message>
+        <source>one new extension for every file (&quot;&quot; drops the extension)</source>
+        <translation>eine neue Endung für jede Datei (&quot;&quot; entfernt die Endung)</translation>
+    </message>
+    <message>
+        <source>change the extension alone (needs --ext)</source>
+        <translation>nur die Endung ändern (braucht --ext)</translation>
+    </message>
+    <message>
+        <source>print the plan and move nothing</source>
+        <translation>den Plan ausgeben und nichts umbenennen</translation>
+    </message>
+    <message>
+        <source>Usage: %1 --group [OPTION...] [FOLDER]</source>
+        <translation>Aufruf: %1 --group [OPTION...] [ORDNER]</translation>
+    </message>
+    <message>
+        <source>the first number must be one to five digits: &apos;%1&apos;</source>
+        <translation>die erste Nummer muss aus einer bis fünf Ziffern bestehen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the length must be a number: &apos;%1&apos;</source>
+        <translation>die Länge muss eine Zahl sein: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Seq. Number Length out of Range!</source>
+        <translation>Nummernlänge außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>No Change Filename and/or File Extension!</source>
+        <translation>Weder Dateiname noch Endung ändern sich!</translation>
+    </message>
+    <message>
+        <source>--suffix goes after the old name, which --no-stem leaves out</source>
+        <translation>--suffix steht nach dem alten Namen, den --no-stem weglässt</translation>
+    </message>
+    <message>
+        <source>cannot read the folder &apos;%1&apos;: %2</source>
+        <translation>der Ordner &apos;%1&apos; lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>renames cannot be undone: %1</source>
+        <translation>Umbenennungen lassen sich nicht zurücknehmen: %1</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,74 @@ Fichier : %1</translation>
         <source>Suffix after number</source>
         <translation>Suffixe après le numéro</translation>
     </message>
+    <message>
+        <source>&amp;Preview Group Rename</source>
+        <translation>&amp;Aperçu du renommage de groupe</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewForm</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Files and their new names</source>
+        <translation>Fichiers et leurs nouveaux noms</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>cannot be renamed</source>
+        <translation>ne peut pas être renommé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files will be renamed.</source>
+        <translation>
+            <numerusform>%n fichier sera renommé.</numerusform>
+            <numerusform>%n fichiers seront renommés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cannot be.</source>
+        <translation>
+            <numerusform>%1, %n ne peut pas l&apos;être.</numerusform>
+            <numerusform>%1, %n ne peuvent pas l&apos;être.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files will be renamed</source>
+        <translation>
+            <numerusform>%n fichier sera renommé</numerusform>
+            <numerusform>%n fichiers seront renommés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangé</translation>
+    </message>
+    <message>
+        <source>through a temporary name</source>
+        <translation>par un nom temporaire</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -614,6 +682,117 @@ Démarre dans DOSSIER, ou dans le dossier courant si aucun n&apos;est donné ; a
 fichier, démarre dans son dossier avec ce fichier comme entrée courante.
 
 </translation>
+    </message>
+    <message>
+        <source>rename FOLDER&apos;s files to a numbered series</source>
+        <translation>renommer les fichiers de DOSSIER en série numérotée</translation>
+    </message>
+    <message>
+        <source>
+--group renames every file the list would show in FOLDER with the masks, all of
+them selected, in the list&apos;s order, as the Group page does: one line &quot;old -&gt; new&quot;
+for each file renamed, and &quot;old -&gt; new: reason&quot; on standard error for each one
+that cannot be. It exits with 0 when every file moved (or would), with 1 when one
+could not. The run is recorded like the window&apos;s, so --undo undoes it. Example:
+  quorvix --group --prefix holiday- --no-stem --zeros 3 --dry-run ~/photos
+shows that IMG_4711.jpg, IMG_4712.jpg, ... become holiday-001.jpg, holiday-002.jpg,
+...; the same without --dry-run renames them.
+</source>
+        <translation>
+--group renomme chaque fichier que la liste montrerait dans DOSSIER avec les masques,
+tous choisis, dans l&apos;ordre de la liste, comme le fait la page Groupe : une ligne
+« ancien -&gt; nouveau » pour chaque fichier renommé, et « ancien -&gt; nouveau: raison »
+sur la sortie d&apos;erreur pour chacun qui ne peut pas l&apos;être. Il se termine avec 0 si
+chaque fichier a été renommé (ou le serait), avec 1 si l&apos;un n&apos;a pas pu l&apos;être.
+L&apos;opération est enregistrée comme celle de la fenêtre, donc --undo l&apos;annule. Exemple :
+  quorvix --group --prefix vacances- --no-stem --zeros 3 --dry-run ~/photos
+montre que IMG_4711.jpg, IMG_4712.jpg, ... deviennent vacances-001.jpg,
+vacances-002.jpg, ... ; la même commande sans --dry-run les renomme.
+</translation>
+    </message>
+    <message>
+        <source>MASKS</source>
+        <translation>MASQUES</translation>
+    </message>
+    <message>
+        <source>the files the list would show with these masks (default &quot;*.*&quot;)</source>
+        <translation>les fichiers que la liste montrerait avec ces masques (par défaut &quot;*.*&quot;)</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>text before the old name (or the number)</source>
+        <translation>texte avant l&apos;ancien nom (ou le numéro)</translation>
+    </message>
+    <message>
+        <source>leave the old name out (the keep box unticked)</source>
+        <translation>omettre l&apos;ancien nom (case « Nom d&apos;origine » décochée)</translation>
+    </message>
+    <message>
+        <source>text after the old name (not with --no-stem)</source>
+        <translation>texte après l&apos;ancien nom (pas avec --no-stem)</translation>
+    </message>
+    <message>
+        <source>the first number (default 1; digits only, at most five)</source>
+        <translation>le premier numéro (par défaut 1 ; chiffres seuls, cinq au plus)</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>LONGUEUR</translation>
+    </message>
+    <message>
+        <source>pad the number with zeros to LENGTH digits, 1 to 5</source>
+        <translation>compléter le numéro par des zéros jusqu&apos;à LONGUEUR chiffres, 1 à 5</translation>
+    </message>
+    <message>
+        <source>text after the number</source>
+        <translation>texte après le numéro</translation>
+    </message>
+    <message>
+        <source>one new extension for every file (&quot;&quot; drops the extension)</source>
+        <translation>une nouvelle extension pour chaque fichier (&quot;&quot; supprime l&apos;extension)</translation>
+    </message>
+    <message>
+        <source>change the extension alone (needs --ext)</source>
+        <translation>changer seulement l&apos;extension (demande --ext)</translation>
+    </message>
+    <message>
+        <source>print the plan and move nothing</source>
+        <translation>afficher le plan sans rien renommer</translation>
+    </message>
+    <message>
+        <source>Usage: %1 --group [OPTION...] [FOLDER]</source>
+        <translation>Utilisation : %1 --group [OPTION...] [DOSSIER]</translation>
+    </message>
+    <message>
+        <source>the first number must be one to five digits: &apos;%1&apos;</source>
+        <translation>le premier numéro doit avoir de un à cinq chiffres : &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the length must be a number: &apos;%1&apos;</source>
+        <translation>la longueur doit être un nombre : &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Seq. Number Length out of Range!</source>
+        <translation>Longueur du numéro hors limites !</translation>
+    </message>
+    <message>
+        <source>No Change Filename and/or File Extension!</source>
+        <translation>Ni le nom ni l&apos;extension ne changent !</translation>
+    </message>
+    <message>
+        <source>--suffix goes after the old name, which --no-stem leaves out</source>
+        <translation>--suffix va après l&apos;ancien nom, que --no-stem omet</translation>
+    </message>
+    <message>
+        <source>cannot read the folder &apos;%1&apos;: %2</source>
+        <translation>impossible de lire le dossier &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>renames cannot be undone: %1</source>
+        <translation>les renommages ne pourront pas être annulés : %1</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,18 @@ void TMenuItem::SetVisible(bool v)
         notify(Aspect::Visible);
 }
 
+void TMenuItem::SetChecked(bool v)
+{
+    if (storeNew(checked_, v))
+        notify(Aspect::State);
+}
+
+void TMenuItem::SetAutoCheck(bool v)
+{
+    if (storeNew(autoCheck_, v))
+        notify(Aspect::State);
+}
+
 void TMenuItem::Add(TMenuItem* item)
 {
     // An item cannot stand under itself or under one of its own sub-items.
@@ -108,6 +120,8 @@ void TMenuItem::userClick()
         return;
     if (!items_.empty())
         return; // the peer opens the sub-items
+    if (autoCheck_)
+        SetChecked(!checked_);
     Click();
 }
 

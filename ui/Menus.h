@@ -29,6 +29,13 @@ public:
     void SetEnabled(bool v);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
+    // A setting the item stands for: it shows a tick while it is on. The program's write
+    // fires nothing.
+    bool Checked() const { return checked_; }
+    void SetChecked(bool v);
+    // On: the item is a setting the user turns over by choosing it, before OnClick runs.
+    bool AutoCheck() const { return autoCheck_; }
+    void SetAutoCheck(bool v);
 
     // Appends item as the last sub-item, taking it from any item it stood under before.
     void Add(TMenuItem* item);
@@ -44,8 +51,9 @@ public:
 
     TNotifyEvent OnClick;
 
-    // The user chooses the item: an enabled command runs OnClick; an item with sub-items only
-    // opens them; a disabled or hidden item, or one under a disabled item, does nothing.
+    // The user chooses the item: an enabled command runs OnClick (an AutoCheck one is turned
+    // over first); an item with sub-items only opens them; a disabled or hidden item, or one
+    // under a disabled item, does nothing.
     void userClick();
     // Runs OnClick (the program's "choose this item").
     void Click();
@@ -60,6 +68,8 @@ private:
     std::string shortCut_;
     bool enabled_ = true;
     bool visible_ = true;
+    bool checked_ = false;
+    bool autoCheck_ = false;
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
     TMenu* menu_ = nullptr; // set on the root item of a menu only

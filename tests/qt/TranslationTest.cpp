@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
@@ -21,6 +22,7 @@
 #include "TestSupport.h"
 #include "app/StartUp.h"
 #include "forms/about.h"
+#include "forms/preview.h"
 #include "forms/quorv1.h"
 #include "forms/splash.h"
 #include "platform/Translate.h"
@@ -188,6 +190,10 @@ private:
         if (auto* c = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i)
                 put(key + " item " + std::to_string(i), c->itemText(i));
+        if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->orientation() == Qt::Horizontal)
+            for (int i = 0; i < h->count(); ++i)
+                put(key + " column " + std::to_string(i),
+                    h->model()->headerData(i, Qt::Horizontal).toString());
         if (auto* e = qobject_cast<const QLineEdit*>(w))
             put(key + " placeholder", e->placeholderText());
     }
@@ -206,15 +212,17 @@ Texts windowTextsIn(const std::string& language)
     app.CreateForm(SplashForm);
     app.CreateForm(Form1);
     app.CreateForm(AboutBox);
+    TPreviewForm* preview = nullptr;
+    app.CreateForm(preview);
     TextCollector collector(host);
-    for (TForm* form : {static_cast<TForm*>(SplashForm), static_cast<TForm*>(AboutBox),
-                        static_cast<TForm*>(Form1)}) {
+    const std::vector<TForm*> forms = {SplashForm, AboutBox, Form1, preview};
+    for (TForm* form : forms) {
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(*form))) << form->Name;
     }
     Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
-    for (TForm* form : {static_cast<TForm*>(SplashForm), static_cast<TForm*>(AboutBox),
-                        static_cast<TForm*>(Form1)})
+    preview->lblSummary->SetCaption(TPreviewForm::SummaryText(3, 1));
+    for (TForm* form : forms)
         collector.collect(*form);
     collector.menu("MainMenuEng", Form1->MainMenuEng->Items());
     collector.menu("PopupMenu1", Form1->PopupMenu1->Items());
@@ -243,7 +251,7 @@ const std::set<std::string> sameInEveryLanguage = {
     "Minute",
 };
 const std::map<std::string, std::set<std::string>> sameAsEnglish = {
-    {"de", {"Filter", "Suffix", "E-Mail:", "WWW: "}},
+    {"de", {"Filter", "Suffix", "E-Mail:", "WWW: ", "Name"}},
     {"fr", {"Pages", "Extension"}},
 };
 

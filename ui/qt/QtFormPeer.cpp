@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include "ui/Application.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
 #include "ui/qt/QtFactory.h"
@@ -257,7 +258,17 @@ void QtFormPeer::placeOnScreen()
     if (placed_)
         return;
     placed_ = true;
-    if (form_.Position != TPosition::poScreenCenter)
+    if (form_.Position == TPosition::poMainFormCenter) {
+        const TForm* main = Application ? Application->MainForm() : nullptr;
+        const auto* mainPeer =
+            main && main != &form_ ? dynamic_cast<QtFormPeer*>(main->Peer()) : nullptr;
+        if (mainPeer && mainPeer->window()->isVisible()) {
+            const QRect frame = mainPeer->window()->frameGeometry();
+            window_->move(frame.center() - QPoint(window_->width() / 2, window_->height() / 2));
+            return;
+        }
+    }
+    if (form_.Position == TPosition::poDesigned)
         return;
     QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen)

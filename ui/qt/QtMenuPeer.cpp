@@ -41,6 +41,12 @@ void fillMenu(QMenu& qmenu, const TMenuItem& item, QObject* context,
         // window, and not while a modal box holds it.
         if (!sub->ShortCut().empty())
             a->setShortcut(QKeySequence(qtext::toQt(sub->ShortCut()), QKeySequence::PortableText));
+        // The tick is the item's: the action only shows it, and a choice goes to the item,
+        // which turns it over.
+        if (sub->AutoCheck() || sub->Checked()) {
+            a->setCheckable(true);
+            a->setChecked(sub->Checked());
+        }
         QObject::connect(a, &QAction::triggered, context, [choose, sub] { choose(sub); });
     }
 }

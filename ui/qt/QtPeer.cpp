@@ -168,6 +168,7 @@ void QtPeer::placeAlignedChildren()
     int top = 0;
     int bottom = area->height();
     std::vector<QtPeer*> clients;
+    std::vector<std::pair<QtPeer*, TAlign>> sides;
     for (TControl* c : self->Controls()) {
         QtPeer* p = of(c);
         if (!p || c->Align() == TAlign::alNone || !c->Visible())
@@ -182,6 +183,10 @@ void QtPeer::placeAlignedChildren()
             bottom -= h;
             p->widget()->setGeometry(0, bottom, width, h);
             break;
+        case TAlign::alLeft:
+        case TAlign::alRight:
+            sides.emplace_back(p, c->Align());
+            break;
         case TAlign::alClient:
             clients.push_back(p);
             break;
@@ -189,8 +194,21 @@ void QtPeer::placeAlignedChildren()
             break;
         }
     }
+    // The sides take the height the top and bottom rows leave; the client what is left.
+    int left = 0;
+    int right = width;
+    for (auto [p, align] : sides) {
+        const int w = std::max(0, p->control().Width());
+        if (align == TAlign::alLeft) {
+            p->widget()->setGeometry(left, top, w, std::max(0, bottom - top));
+            left += w;
+        } else {
+            right -= w;
+            p->widget()->setGeometry(right, top, w, std::max(0, bottom - top));
+        }
+    }
     for (QtPeer* p : clients)
-        p->widget()->setGeometry(0, top, width, std::max(0, bottom - top));
+        p->widget()->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 void QtPeer::showVisible()
