@@ -136,6 +136,10 @@ public:
     void cmdActiveGroupClick(TObject* Sender);
     void PageControl1Change(TObject* Sender);
     void mnuEngClickAbout(TObject* Sender);
+    // The entry the window makes current and loads when it first shows, as a click on it
+    // would (a file the program was started with); empty, or a name the list does not hold:
+    // none.
+    std::string StartEntry;
 
     // File browser handlers.
     void DirectoryListBox1Change(TObject* Sender);

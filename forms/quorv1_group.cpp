@@ -70,6 +70,7 @@ void TForm1::layoutGroup()
     sAddinBack->Name = "sAddinBack";
     sAddinBack->SetBounds(91, 54, 57, 21);
     sAddinBack->SetTabOrder(4);
+    sAddinBack->SetAccessibleName("Suffix after name"); // both suffix labels read "Suffix"
 
     iStartSeqNumber = new TMaskEdit(Group);
     iStartSeqNumber->Name = "iStartSeqNumber";
@@ -83,6 +84,7 @@ void TForm1::layoutGroup()
     sAddinSeqBack->Name = "sAddinSeqBack";
     sAddinSeqBack->SetBounds(186, 54, 41, 21);
     sAddinSeqBack->SetTabOrder(10);
+    sAddinSeqBack->SetAccessibleName("Suffix after number");
 
     cbLeading0 = new TCheckBox(Group);
     cbLeading0->Name = "cbLeading0";

@@ -132,6 +132,10 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
     if (plan.carriedOut)
         return out;
     plan.carriedOut = true;
+    // What the folder's listing told of the files' identities and types is of the time the
+    // plan was made: a plan that was shown first goes by the folder as it is now.
+    if (std::chrono::steady_clock::now() - plan.madeAt > std::chrono::milliseconds(500))
+        plan.journal.ListFolderAhead(plan.folder, 0, {});
     // A run without moves has nothing to undo.
     if (!plan.moves.empty()) {
         out.Journaled = open ? open(plan.journal, plan.folder, plan.moves)

@@ -81,18 +81,18 @@ TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& e
     plan.shownAs.reserve(selected);
     // The folder's listing is read on a thread of its own while the names are built; the
     // journal takes the files' identities from it.
+    // A small run is not read ahead, and its names are kept here.
     std::vector<std::string_view> oldNames;
     oldNames.reserve(selected);
-    plan.journal.ListFolderAhead(folder, selected, [&] {
+    const auto keepOldNames = [&] {
         for (const TListedEntry& e : entries)
             if (e.Selected)
                 oldNames.push_back(plan.names.Add({e.Name}));
         return oldNames;
-    });
-    if (oldNames.empty())
-        for (const TListedEntry& e : entries)
-            if (e.Selected)
-                oldNames.push_back(plan.names.Add({e.Name}));
+    };
+    plan.journal.ListFolderAhead(folder, selected, keepOldNames);
+    if (oldNames.size() != selected)
+        keepOldNames();
     const std::string newExt = settings.ChangeExt ? NewGroupExtension(settings.NewExt) : "";
     TSequenceNumber numbers(settings.Width);
     int counter = settings.Start;
@@ -104,7 +104,7 @@ TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& e
         const std::string_view built =
             GroupName(settings, newExt, oldName, numbers.Of(counter), plan.names);
         addRow(plan, int(i), oldName, built, entries[i].ShownAs);
-        ++counter;
+        counter = int(unsigned(counter) + 1u); // a 32-bit counter, which wraps round
     }
     makePlan(plan, check);
     return result;

@@ -2,6 +2,7 @@
 // What a plan holds besides its rows and moves: the names' store, and the journal's run, whose
 // reading of the folder starts while the plan is still being made.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct TPlan::TState {
     std::vector<std::size_t> moveRows;
     std::size_t refused = 0;
     TJournalRun journal;
+    // When the folder's listing was read ahead: a plan shown for a while before it is carried
+    // out has the folder read again, at the time of its moves.
+    std::chrono::steady_clock::time_point madeAt = std::chrono::steady_clock::now();
     bool carriedOut = false;
 };
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -150,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PlannedRuns, ::testing::Values(
             {"a.txt"}, {"*a.txt"},
             [] { TGroupSettings s = numbered("x", 7); s.NumberSuffix = "-s"; return s; }(),
             {{"x7-s.txt", "a.txt"}}, {}, {}},
+    RunCase{"the counter wraps round as a 32-bit counter does",
+            {"a", "b"}, {"*a", "*b"}, numbered("", 2147483647),
+            {{"-2147483648", "b"}, {"2147483647", "a"}}, {}, {}},
     RunCase{"a new name that is the old one moves nothing",
             {"a", "b"}, {"*a", "*b"}, newExtension(""),
             {{"a", "a"}, {"b", "b"}}, {}, {}},
@@ -322,6 +327,30 @@ TEST(PlannedRun, AFileSavedOverTheNameOrALinkToAFileIsStillTheEntry)
     EXPECT_EQ(outcome.Failed, 0u);
     EXPECT_EQ(dir.Names(), (Names{"g1", "g2", "t"}));
     EXPECT_EQ(dir.Read("g2"), "saved");
+}
+
+// A plan shown for a while before it is carried out (the preview) goes by the folder as it is
+// when its moves are made: a file replaced by a folder meanwhile is not the entry. A run this
+// large takes the files' types from the listing read while it was planned.
+TEST(PlannedRun, APlanCarriedOutLaterSeesTheFolderAsItIsThen)
+{
+    TempFolder dir;
+    Names texts;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "f" + std::to_string(1000 + i);
+        dir.AddFile(name, name);
+        texts.push_back("*" + name);
+    }
+    TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("g", 1));
+    // The plan is looked at for a while; then another program replaces a file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_EQ(::unlink("f1100"), 0);
+    dir.AddFile("f1100/inside", "x");
+    const TRunOutcome outcome = CarryOut(plan);
+    EXPECT_EQ(outcome.Failed, 1u);
+    EXPECT_EQ(outcome.Rows[100].Error, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(dir.Read("f1100/inside"), "x");
+    EXPECT_EQ(dir.Read("g1"), "f1000");
 }
 
 } // namespace

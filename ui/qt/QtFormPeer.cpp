@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +61,19 @@ QWidget* clientOf(QtFormWindow* w)
     return w->client;
 }
 
+// What a screen reader hears of a window: a dialog for one with a dialog frame (the About
+// window) or one shown modally (the preview, whose texts a reader then reads out), else a
+// frame, as the desktop calls a program's own windows; never a filler.
+QAccessibleInterface* windowReader(const QString&, QObject* o)
+{
+    auto* w = dynamic_cast<QtFormWindow*>(o);
+    if (!w || !w->peer)
+        return nullptr;
+    const TForm& form = w->peer->theForm();
+    const bool dialog = form.BorderStyle == TBorderStyle::bsDialog || form.Modal();
+    return new QAccessibleWidget(w, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
 } // namespace
 
 QtFormPeer::QtFormPeer(TForm& form) : QtFormPeer(form, new QtFormWindow) {}
@@ -69,6 +84,19 @@ QtFormPeer::QtFormPeer(TForm& form, QtFormWindow* window)
     window_->peer = this;
     window_->setObjectName(QString::fromStdString(form.Name));
     watch(window_);
+    static const bool readerInstalled = [] {
+        QAccessible::installFactory(windowReader);
+        return true;
+    }();
+    (void)readerInstalled;
+}
+
+bool QtFormPeer::takesFocus() const
+{
+    // A window without a frame and without a control that takes the focus (the splash) is only
+    // shown: it never becomes the active window, so the keyboard and a screen reader's first
+    // focus stay with the window the user works in.
+    return form_.BorderStyle != TBorderStyle::bsNone || !form_.TabList().empty();
 }
 
 QtFormPeer::~QtFormPeer()
@@ -159,7 +187,10 @@ void QtFormPeer::showFrame()
     }
     if (form_.StayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
+    if (!takesFocus())
+        flags |= Qt::WindowDoesNotAcceptFocus;
     window_->setWindowFlags(flags);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus());
 }
 
 void QtFormPeer::showLook()
@@ -169,13 +200,16 @@ void QtFormPeer::showLook()
     qlook::applyColors(*window_, form_.Color(), form_.Font().Color, QPalette::Window);
     if (!form_.IconResource.empty())
         window_->setWindowIcon(qlook::picture(form_.IconResource));
-    window_->setAccessibleName(qtext::toQt(form_.Caption()));
+    showText();
 }
 
 void QtFormPeer::showText()
 {
     window_->setWindowTitle(qtext::toQt(form_.Caption()));
-    window_->setAccessibleName(qtext::toQt(form_.Caption()));
+    // A window without a caption (the splash) is named by what it shows.
+    const std::string& name =
+        form_.AccessibleName().empty() ? form_.Caption() : form_.AccessibleName();
+    window_->setAccessibleName(qtext::toQt(name));
 }
 
 void QtFormPeer::showMenu()
@@ -262,6 +296,8 @@ void QtFormPeer::showVisible()
     previous_ = QApplication::activeWindow();
     placeOnScreen();
     window_->show();
+    if (!takesFocus())
+        return;
     window_->activateWindow();
     syncFocus();
 }
@@ -274,6 +310,8 @@ void QtFormPeer::showState()
 
 void QtFormPeer::syncFocus()
 {
+    if (!takesFocus())
+        return;
     QtPeer* active = of(form_.ActiveControl());
     QWidget* target = active ? active->focusWidget() : widget();
     if (!target)
