@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+#include <thread>
 
 #include "platform/Utf16.h"
 
@@ -33,8 +35,41 @@ int compareBytes(std::string_view a, std::string_view b)
 // Below this many names, comparing decoded names costs less than making a sort key of each:
 // a key costs about as much as ten comparisons and comparing two keys is not much cheaper
 // than comparing two short names, so keys only pay off in long lists (measured: even at
-// about 4,000 names, twice as fast at 100,000).
+// about 4,000 names, twice as fast at 100,000). Learning the characters' ranks costs a few
+// thousand comparisons too, so lists shorter than this do not make the collator learn them.
 constexpr std::size_t keysPayFrom = 4096;
+// From this many names the plain names are sorted in two halves at once, then merged.
+constexpr std::size_t halvesPayFrom = 16384;
+
+constexpr unsigned char firstPlain = 0x20, lastPlain = 0x7e;
+
+// Two plain names by their characters' ranks; the same ranks (case aside) by their bytes.
+// Equal bytes have equal ranks, so runs of them are passed eight at a time.
+bool rankedBefore(std::string_view a, std::string_view b, const std::uint8_t* rank)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            break;
+    }
+    int firstDiff = 0;
+    for (; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+        if (ca == cb)
+            continue;
+        if (rank[ca] != rank[cb])
+            return rank[ca] < rank[cb];
+        if (!firstDiff)
+            firstDiff = ca < cb ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return firstDiff < 0;
+}
 
 } // namespace
 
@@ -56,16 +91,72 @@ int TNameOrder::Compare(std::string_view a, std::string_view b) const
     return compareBytes(a, b);
 }
 
-std::vector<std::uint32_t> TNameOrder::Order(const std::vector<std::string_view>& names) const
+bool TNameOrder::OrdersCharByChar() const
 {
-    std::vector<std::uint32_t> order(names.size());
-    std::iota(order.begin(), order.end(), 0u);
+    learnRanks();
+    return charByChar_;
+}
+
+// The printable ASCII characters sorted by the collator give their ranks; characters it
+// holds equal (a letter's two cases) share one. The ranks stand for the collator only if
+// every name of one and of two characters, one character of each rank standing for its
+// rank, comes out in the order of its ranks, and a letter's other case compares equal beside
+// any character: a locale that reads two letters as one ("ch", "aa"), orders a character by
+// its accent only, or makes a case a letter of its own fails that and keeps the collator
+// for every name.
+void TNameOrder::learnRanks() const
+{
+    if (ranksLearnt_)
+        return;
+    ranksLearnt_ = true;
+    std::vector<char> chars;
+    for (unsigned c = firstPlain; c <= lastPlain; ++c)
+        chars.push_back(char(c));
+    auto text = [](std::initializer_list<char> cs) {
+        QString s;
+        for (char c : cs)
+            s += QChar::fromLatin1(c);
+        return s;
+    };
+    std::stable_sort(chars.begin(), chars.end(),
+                     [&](char a, char b) { return collator_.compare(text({a}), text({b})) < 0; });
+    std::array<std::uint8_t, 256> ranks{};
+    std::vector<char> standFor; // one character per rank, in rank order
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (i == 0 || collator_.compare(text({chars[i - 1]}), text({chars[i]})) != 0)
+            standFor.push_back(chars[i]);
+        ranks[static_cast<unsigned char>(chars[i])] = std::uint8_t(standFor.size());
+    }
+    std::vector<QString> ladder; // in the order of the ranks: a, aa, ab, ..., b, ba, ...
+    for (char a : standFor) {
+        ladder.push_back(text({a}));
+        for (char b : standFor)
+            ladder.push_back(text({a, b}));
+    }
+    for (std::size_t i = 0; i + 1 < ladder.size(); ++i)
+        if (collator_.compare(ladder[i], ladder[i + 1]) >= 0)
+            return;
+    for (char c : chars) {
+        const char rep = standFor[ranks[static_cast<unsigned char>(c)] - 1];
+        if (c == rep)
+            continue;
+        for (char x : standFor)
+            if (collator_.compare(text({c, x}), text({rep, x})) != 0 ||
+                collator_.compare(text({x, c}), text({x, rep})) != 0)
+                return;
+    }
+    ranks_ = ranks;
+    charByChar_ = true;
+}
+
+std::vector<std::uint32_t> TNameOrder::collatorOrder(const std::vector<std::string_view>& names,
+                                                     std::vector<std::uint32_t> order) const
+{
     auto byBytes = [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; };
-    if (names.size() < keysPayFrom) {
-        std::vector<QString> text;
-        text.reserve(names.size());
-        for (std::string_view n : names)
-            text.push_back(decoded(n));
+    if (order.size() < keysPayFrom) {
+        std::vector<QString> text(names.size());
+        for (std::uint32_t i : order)
+            text[i] = decoded(names[i]);
         std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
             int c = collator_.compare(text[a], text[b]);
             return c != 0 ? c < 0 : byBytes(a, b);
@@ -73,13 +164,77 @@ std::vector<std::uint32_t> TNameOrder::Order(const std::vector<std::string_view>
         return order;
     }
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (std::string_view n : names)
-        keys.push_back(collator_.sortKey(decoded(n)));
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    keys.reserve(order.size());
+    for (std::uint32_t i : order)
+        keys.push_back(collator_.sortKey(decoded(names[i])));
+    // keys[k] belongs to names[order[k]]: sort the positions, then map them back.
+    std::vector<std::uint32_t> at(order.size());
+    std::iota(at.begin(), at.end(), 0u);
+    std::sort(at.begin(), at.end(), [&](std::uint32_t a, std::uint32_t b) {
         int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : byBytes(a, b);
+        return c != 0 ? c < 0 : byBytes(order[a], order[b]);
     });
+    for (std::uint32_t& k : at)
+        k = order[k];
+    return at;
+}
+
+std::vector<std::uint32_t> TNameOrder::Order(const std::vector<std::string_view>& names) const
+{
+    std::vector<std::uint32_t> all(names.size());
+    std::iota(all.begin(), all.end(), 0u);
+    if (names.size() < keysPayFrom && !ranksLearnt_)
+        return collatorOrder(names, std::move(all));
+    learnRanks();
+    if (!charByChar_)
+        return collatorOrder(names, std::move(all));
+
+    // Plain names (printable ASCII alone) go by the ranks, the others by the collator.
+    const std::uint8_t* rank = ranks_.data();
+    std::vector<std::uint32_t> plain, other;
+    plain.reserve(names.size());
+    for (std::uint32_t i = 0; i < names.size(); ++i) {
+        bool isPlain = true;
+        for (char c : names[i])
+            isPlain = isPlain && rank[static_cast<unsigned char>(c)] != 0;
+        (isPlain ? plain : other).push_back(i);
+    }
+    // Where most names are not plain, the collator's keys cost less than placing each of
+    // them among the plain ones.
+    if (other.size() * 8 > names.size())
+        return collatorOrder(names, std::move(all));
+    all.clear();
+    all.shrink_to_fit();
+
+    auto before = [&](std::uint32_t a, std::uint32_t b) {
+        return rankedBefore(names[a], names[b], rank);
+    };
+    if (plain.size() >= halvesPayFrom) {
+        const auto half = plain.begin() + std::ptrdiff_t(plain.size() / 2);
+        std::thread first([&] { std::sort(plain.begin(), half, before); });
+        std::sort(half, plain.end(), before);
+        first.join();
+        std::inplace_merge(plain.begin(), half, plain.end(), before);
+    } else {
+        std::sort(plain.begin(), plain.end(), before);
+    }
+    if (other.empty())
+        return plain;
+
+    // Each other name, in its order, goes where the collator places it among the plain
+    // ones, searched from where the one before it went.
+    other = collatorOrder(names, std::move(other));
+    std::vector<std::uint32_t> order;
+    order.reserve(names.size());
+    auto from = plain.begin();
+    for (std::uint32_t o : other) {
+        const auto to = std::partition_point(
+            from, plain.end(), [&](std::uint32_t p) { return Compare(names[p], names[o]) < 0; });
+        order.insert(order.end(), from, to);
+        order.push_back(o);
+        from = to;
+    }
+    order.insert(order.end(), from, plain.end());
     return order;
 }
 

@@ -1,8 +1,11 @@
 #include "ui/NameList.h"
 
+#include <sys/random.h>
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <random>
 #include <stdexcept>
 
 void TNameList::appendRecord(std::string& to, std::string_view name)
@@ -147,4 +150,94 @@ void TNameList::pack()
     std::vector<std::uint32_t> order(count_);
     std::iota(order.begin(), order.end(), 0u);
     *this = reordered(order);
+}
+
+namespace {
+
+std::uint64_t rotl(std::uint64_t x, int b)
+{
+    return (x << b) | (x >> (64 - b));
+}
+
+struct SipKey {
+    std::uint64_t k0, k1;
+};
+
+const SipKey& processKey()
+{
+    static const SipKey key = [] {
+        SipKey k{0x736f6d6570736575ULL, 0x646f72616e646f6dULL};
+        std::uint64_t drawn[2] = {};
+        if (::getrandom(drawn, sizeof drawn, 0) == sizeof drawn) {
+            k.k0 ^= drawn[0];
+            k.k1 ^= drawn[1];
+        } else {
+            std::random_device device;
+            k.k0 ^= (std::uint64_t(device()) << 32) | device();
+            k.k1 ^= (std::uint64_t(device()) << 32) | device();
+        }
+        return k;
+    }();
+    return key;
+}
+
+// SipHash with one round per block and three at the end: keyed, and quick for short names.
+std::uint64_t keyedHash(std::string_view s)
+{
+    const SipKey& key = processKey();
+    std::uint64_t v0 = key.k0 ^ 0x736f6d6570736575ULL, v1 = key.k1 ^ 0x646f72616e646f6dULL,
+                  v2 = key.k0 ^ 0x6c7967656e657261ULL, v3 = key.k1 ^ 0x7465646279746573ULL;
+    auto round = [&] {
+        v0 += v1;
+        v1 = rotl(v1, 13);
+        v1 ^= v0;
+        v0 = rotl(v0, 32);
+        v2 += v3;
+        v3 = rotl(v3, 16);
+        v3 ^= v2;
+        v0 += v3;
+        v3 = rotl(v3, 21);
+        v3 ^= v0;
+        v2 += v1;
+        v1 = rotl(v1, 17);
+        v1 ^= v2;
+        v2 = rotl(v2, 32);
+    };
+    const char* p = s.data();
+    std::size_t left = s.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        std::uint64_t m;
+        std::memcpy(&m, p, 8);
+        v3 ^= m;
+        round();
+        v0 ^= m;
+    }
+    std::uint64_t last = std::uint64_t(s.size()) << 56;
+    for (std::size_t i = 0; i < left; ++i)
+        last |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    v3 ^= last;
+    round();
+    v0 ^= last;
+    v2 ^= 0xff;
+    round();
+    round();
+    round();
+    return v0 ^ v1 ^ v2 ^ v3;
+}
+
+} // namespace
+
+void TNameSum::add(std::string_view name)
+{
+    const std::uint64_t h = keyedHash(name);
+    sum_ += h;
+    mixed_ += (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ULL;
+    ++count_;
+}
+
+TNameSum SumOf(const TNameList& names)
+{
+    TNameSum sum;
+    names.forEach([&](std::string_view n) { sum.add(n); });
+    return sum;
 }
