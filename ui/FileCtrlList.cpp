@@ -149,11 +149,12 @@ void TFileListBox::read(const std::string& folder)
         }
     }
     dropGathered();
-    if (!same)
+    if (!same) {
         takeSorted(std::move(found), sum);
+        ReleaseFreedMemory();
+    }
     directory_ = folder;
     resetSelection();
-    ReleaseFreedMemory();
     changed(Aspect::Items);
     deliver(OnChange, this);
 }
