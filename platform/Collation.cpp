@@ -43,33 +43,33 @@ constexpr std::size_t halvesPayFrom = 16384;
 
 constexpr unsigned char firstPlain = 0x20, lastPlain = 0x7e;
 
-// Two plain names by their characters' ranks; the same ranks (case aside) by their bytes.
-// Equal bytes have equal ranks, so runs of them are passed eight at a time.
-bool rankedBefore(std::string_view a, std::string_view b, const std::uint8_t* rank)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y)
-            break;
+// A plain name's place among plain names: its characters' ranks, the first eight of them (or
+// fewer, padded with 0, which no rank is) as one number, the rest in a shared buffer of
+// ranks. Names of the same ranks (case aside) go by their bytes.
+struct RankedName {
+    std::uint64_t head;
+    std::uint32_t rest;  // where its ranks start in the buffer
+    std::uint32_t index; // the name's index
+};
+
+struct RankedOrder {
+    const std::vector<std::string_view>& names;
+    const std::uint8_t* ranks;
+
+    bool operator()(const RankedName& a, const RankedName& b) const
+    {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const std::string_view na = names[a.index], nb = names[b.index];
+        const std::size_t n = std::min(na.size(), nb.size());
+        if (n > 8)
+            if (int c = std::memcmp(ranks + a.rest + 8, ranks + b.rest + 8, n - 8))
+                return c < 0;
+        if (na.size() != nb.size())
+            return na.size() < nb.size();
+        return na < nb;
     }
-    int firstDiff = 0;
-    for (; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-        if (ca == cb)
-            continue;
-        if (rank[ca] != rank[cb])
-            return rank[ca] < rank[cb];
-        if (!firstDiff)
-            firstDiff = ca < cb ? -1 : 1;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return firstDiff < 0;
-}
+};
 
 } // namespace
 
@@ -201,23 +201,42 @@ std::vector<std::uint32_t> TNameOrder::Order(const std::vector<std::string_view>
     }
     // Where most names are not plain, the collator's keys cost less than placing each of
     // them among the plain ones.
-    if (other.size() * 8 > names.size())
+    std::size_t bytes = 0;
+    for (std::uint32_t i : plain)
+        bytes += names[i].size();
+    if (other.size() * 8 > names.size() || bytes > UINT32_MAX)
         return collatorOrder(names, std::move(all));
     all.clear();
     all.shrink_to_fit();
 
-    auto before = [&](std::uint32_t a, std::uint32_t b) {
-        return rankedBefore(names[a], names[b], rank);
-    };
-    if (plain.size() >= halvesPayFrom) {
-        const auto half = plain.begin() + std::ptrdiff_t(plain.size() / 2);
-        std::thread first([&] { std::sort(plain.begin(), half, before); });
-        std::sort(half, plain.end(), before);
-        first.join();
-        std::inplace_merge(plain.begin(), half, plain.end(), before);
-    } else {
-        std::sort(plain.begin(), plain.end(), before);
+    std::vector<std::uint8_t> ranked;
+    ranked.resize(bytes);
+    std::vector<RankedName> keyed(plain.size());
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        const std::string_view n = names[plain[k]];
+        std::uint64_t head = 0;
+        for (std::size_t c = 0; c < n.size(); ++c) {
+            const std::uint8_t r = rank[static_cast<unsigned char>(n[c])];
+            ranked[at + c] = r;
+            if (c < 8)
+                head |= std::uint64_t(r) << (56 - 8 * c);
+        }
+        keyed[k] = {head, std::uint32_t(at), plain[k]};
+        at += n.size();
     }
+    const RankedOrder before{names, ranked.data()};
+    if (keyed.size() >= halvesPayFrom) {
+        const auto half = keyed.begin() + std::ptrdiff_t(keyed.size() / 2);
+        std::thread first([&] { std::sort(keyed.begin(), half, before); });
+        std::sort(half, keyed.end(), before);
+        first.join();
+        std::inplace_merge(keyed.begin(), half, keyed.end(), before);
+    } else {
+        std::sort(keyed.begin(), keyed.end(), before);
+    }
+    for (std::size_t k = 0; k < keyed.size(); ++k)
+        plain[k] = keyed[k].index;
     if (other.empty())
         return plain;
 
