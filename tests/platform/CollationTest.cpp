@@ -155,6 +155,12 @@ TEST(NameOrder, PlainNamesOrderedByTheirRanksComeOutAsTheCollatorOrdersThem)
             std::vector<std::string> sorted = names;
             order.Sort(sorted);
             ASSERT_EQ(sorted, expected) << c.locale << (plainOnly ? ", plain names" : "");
+            // Once learnt, the ranks serve short lists too.
+            std::vector<std::string> few(names.begin(), names.begin() + 40), fewExpected = few;
+            std::sort(fewExpected.begin(), fewExpected.end(),
+                      [&](const auto& a, const auto& b) { return order.Compare(a, b) < 0; });
+            order.Sort(few);
+            ASSERT_EQ(few, fewExpected) << c.locale << ", a short list";
         }
     }
     // A list long enough to be sorted in two halves at once.
