@@ -154,75 +154,56 @@ void TNameList::pack()
 
 namespace {
 
-std::uint64_t rotl(std::uint64_t x, int b)
-{
-    return (x << b) | (x >> (64 - b));
-}
-
-struct SipKey {
-    std::uint64_t k0, k1;
+struct HashKey {
+    std::uint64_t k[4];
 };
 
-const SipKey& processKey()
+const HashKey& processKey()
 {
-    static const SipKey key = [] {
-        SipKey k{0x736f6d6570736575ULL, 0x646f72616e646f6dULL};
-        std::uint64_t drawn[2] = {};
-        if (::getrandom(drawn, sizeof drawn, 0) == sizeof drawn) {
-            k.k0 ^= drawn[0];
-            k.k1 ^= drawn[1];
-        } else {
+    static const HashKey key = [] {
+        HashKey k{{0xa0761d6478bd642fULL, 0xe7037ed1a0b428dbULL, 0x8ebc6af09c88c6e3ULL,
+                   0x589965cc75374cc3ULL}};
+        std::uint64_t drawn[4] = {};
+        if (::getrandom(drawn, sizeof drawn, 0) != sizeof drawn) {
             std::random_device device;
-            k.k0 ^= (std::uint64_t(device()) << 32) | device();
-            k.k1 ^= (std::uint64_t(device()) << 32) | device();
+            for (std::uint64_t& d : drawn)
+                d = (std::uint64_t(device()) << 32) | device();
         }
+        for (int i = 0; i < 4; ++i)
+            k.k[i] ^= drawn[i];
         return k;
     }();
     return key;
 }
 
-// SipHash with one round per block and three at the end: keyed, and quick for short names.
+// The two halves of a 128-bit product folded together: each bit of either factor reaches
+// every bit of the result.
+std::uint64_t folded(std::uint64_t a, std::uint64_t b)
+{
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return std::uint64_t(r) ^ std::uint64_t(r >> 64);
+}
+
+std::uint64_t word(const char* p, std::size_t n)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    return w;
+}
+
+// A hash keyed by the process's random key, sixteen bytes a step: names of files are short,
+// and a folder read again hashes every one of them.
 std::uint64_t keyedHash(std::string_view s)
 {
-    const SipKey& key = processKey();
-    std::uint64_t v0 = key.k0 ^ 0x736f6d6570736575ULL, v1 = key.k1 ^ 0x646f72616e646f6dULL,
-                  v2 = key.k0 ^ 0x6c7967656e657261ULL, v3 = key.k1 ^ 0x7465646279746573ULL;
-    auto round = [&] {
-        v0 += v1;
-        v1 = rotl(v1, 13);
-        v1 ^= v0;
-        v0 = rotl(v0, 32);
-        v2 += v3;
-        v3 = rotl(v3, 16);
-        v3 ^= v2;
-        v0 += v3;
-        v3 = rotl(v3, 21);
-        v3 ^= v0;
-        v2 += v1;
-        v1 = rotl(v1, 17);
-        v1 ^= v2;
-        v2 = rotl(v2, 32);
-    };
+    const std::uint64_t* k = processKey().k;
     const char* p = s.data();
     std::size_t left = s.size();
-    for (; left >= 8; p += 8, left -= 8) {
-        std::uint64_t m;
-        std::memcpy(&m, p, 8);
-        v3 ^= m;
-        round();
-        v0 ^= m;
-    }
-    std::uint64_t last = std::uint64_t(s.size()) << 56;
-    for (std::size_t i = 0; i < left; ++i)
-        last |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
-    v3 ^= last;
-    round();
-    v0 ^= last;
-    v2 ^= 0xff;
-    round();
-    round();
-    round();
-    return v0 ^ v1 ^ v2 ^ v3;
+    std::uint64_t h = k[0] ^ s.size();
+    for (; left > 16; p += 16, left -= 16)
+        h = folded(word(p, 8) ^ k[1], word(p + 8, 8) ^ h);
+    const std::uint64_t a = word(p, std::min<std::size_t>(left, 8));
+    const std::uint64_t b = left > 8 ? word(p + 8, left - 8) : 0;
+    return folded(folded(a ^ k[1], b ^ k[2] ^ h), k[3] ^ s.size());
 }
 
 } // namespace
