@@ -2,8 +2,10 @@
 
 #include "app/JournalCommands.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/Folder.h"
 
@@ -91,6 +93,7 @@ const std::vector<Option>& options()
         {"--version", nullptr, Action::Version, false, "show the version and exit"},
         {"--undo", nullptr, Action::Undo, true, "undo the last rename in FOLDER"},
         {"--history", nullptr, Action::History, true, "list the renames recorded for FOLDER"},
+        {"--group", nullptr, Action::Group, true, "rename FOLDER's files to a numbered series"},
     };
     return table;
 }
@@ -114,6 +117,15 @@ Request parse(const std::vector<std::string>& args)
         if (arg == "--") {
             onlyFolders = true;
             continue;
+        }
+        if (r.action == Action::Group) {
+            if (const std::optional<std::string> wrong = readGroupOption(args, i, r.group)) {
+                if (wrong->empty())
+                    continue;
+                Request answer = usage(*wrong);
+                answer.groupUsage = true;
+                return answer;
+            }
         }
         const std::size_t eq = arg.find('=');
         const std::string_view name(arg.data(), eq == std::string::npos ? arg.size() : eq);
@@ -147,6 +159,13 @@ Request parse(const std::vector<std::string>& args)
         }
         return usage("unknown option '" + std::string(name) + "'");
     }
+    if (r.action == Action::Group) {
+        if (const std::string wrong = checkGroupOptions(r.group); !wrong.empty()) {
+            Request answer = usage(wrong);
+            answer.groupUsage = true;
+            return answer;
+        }
+    }
     return r;
 }
 
@@ -159,7 +178,8 @@ std::string helpText()
 {
     std::string text = usageLine() + "\n";
     text += "Renames the files of a folder, one by one from the keyboard or as a numbered group.\n"
-            "Starts in FOLDER, or in the current folder when none is given.\n\n";
+            "Starts in FOLDER, or in the current folder when none is given; given a file, starts\n"
+            "in its folder with that file as the current entry.\n\n";
     for (const Option& o : options()) {
         std::string names = o.shortName ? std::string(o.shortName) + ", " : "    ";
         names += o.name;
@@ -173,6 +193,23 @@ std::string helpText()
             "moves every file of the folder's last rename back, also of one cut off by a crash\n"
             "or made before a restart, and exits with 0 when every file went back, with 1 when\n"
             "one could not or there was nothing to undo.\n";
+    text += "\n" + groupUsageLine().substr(std::string_view("Usage: ").size()) + "\n";
+    for (const GroupOption& o : groupOptions()) {
+        std::string names = std::string("    ") + o.name;
+        if (o.value)
+            names += std::string(" ") + o.value;
+        text += "  " + names;
+        text += std::string(names.size() < 26 ? 26 - names.size() : 1, ' ');
+        text += std::string(o.help) + "\n";
+    }
+    text += "\n--group renames every file the list would show in FOLDER with the masks, all of\n"
+            "them selected, in the list's order, as the Group page does: one line \"old -> new\"\n"
+            "for each file renamed, and \"old -> new: reason\" on standard error for each one\n"
+            "that cannot be. It exits with 0 when every file moved (or would), with 1 when one\n"
+            "could not. The run is recorded like the window's, so --undo undoes it. Example:\n"
+            "  quorvix --group --prefix holiday- --no-stem --zeros 3 --dry-run ~/photos\n"
+            "shows that IMG_4711.jpg, IMG_4712.jpg, ... become holiday-001.jpg, holiday-002.jpg,\n"
+            "...; the same without --dry-run renames them.\n";
     text += "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n";
     return text;
 }
@@ -182,7 +219,22 @@ std::string versionText()
     return std::string(programName) + " " + QUORVIX_VERSION + "\n";
 }
 
-std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err)
+namespace {
+
+// A path that names a file, split into its folder and its name: "photos/beach.jpg" into
+// "photos" and "beach.jpg", "beach.jpg" into "." and "beach.jpg", "/beach.jpg" into "/".
+std::pair<std::string, std::string> folderAndName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+} // namespace
+
+std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err,
+                            std::string* entry)
 {
     switch (request.action) {
     case Action::Help:
@@ -192,8 +244,11 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
         out << versionText();
         return 0;
     case Action::Usage:
-        err << programName << ": " << request.error << "\n" << usageLine() << "\n";
+        err << programName << ": " << request.error << "\n"
+            << (request.groupUsage ? groupUsageLine() : usageLine()) << "\n";
         return 2;
+    case Action::Group:
+        return runGroup(request.folder.value_or("."), request.group, out, err);
     case Action::Undo:
         return undoLastRename(request.folder.value_or("."), out, err);
     case Action::History:
@@ -205,6 +260,16 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
         return std::nullopt;
     const std::string& folder = *request.folder;
     const int fault = EnterFolder(folder);
+    if (fault == ENOTDIR) {
+        // Something that is there but no folder: a file, whose folder the window starts in.
+        // (A path that runs on through a file, "notes.txt/x", fails to enter as well.)
+        const auto [parent, name] = folderAndName(folder);
+        if (!name.empty() && EnterFolder(parent) == 0) {
+            if (entry)
+                *entry = name;
+            return std::nullopt;
+        }
+    }
     if (fault == 0)
         return std::nullopt;
     err << programName << ": cannot open the folder '" << folder << "': " << std::strerror(fault)

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GroupCommand.h"
+
 namespace cmdline {
 
 enum class Action {
@@ -22,6 +24,7 @@ enum class Action {
     Version, // the name and version on standard output, exit 0
     Undo,    // the newest rename in Folder (or the current folder) undone, exit 0 or 1
     History, // the renames recorded for Folder (or the current folder)
+    Group,   // the Group page's run in Folder (or the current folder), exit 0 or 1
     Usage,   // not understood: Error and the usage line on standard error, exit 2
 };
 
@@ -30,6 +33,8 @@ struct Request {
     std::optional<std::string> folder; // none: the folder the program was started in
     std::string error;                 // why it was not understood (Usage only)
     bool styleGiven = false;           // the user named a Qt style ("-style NAME")
+    GroupOptions group;                // --group's settings
+    bool groupUsage = false;           // an error of --group's: its own usage line goes with it
 };
 
 // One of our options.
@@ -54,7 +59,10 @@ std::string versionText();
 // Answers a request that is not a window: writes its text and gives the exit code. For a
 // window in a folder, makes the folder the current directory, as if the program had been
 // started there; a folder that cannot be entered is reported like a wrong command line.
+// A file given in place of the folder (as the desktop's menu entry hands one over) starts the
+// window in the file's folder, and its name goes to *entry, the entry the window makes current.
 // Nothing (no exit code) means: go on and show the window.
-std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err);
+std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err,
+                            std::string* entry = nullptr);
 
 } // namespace cmdline

@@ -51,13 +51,6 @@ std::string localTime(std::int64_t ns)
     return text;
 }
 
-std::string withoutLineBreak(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
 } // namespace
 
 int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& err)
@@ -75,7 +68,7 @@ int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& e
         return 1;
     case TUndoReport::TStatus::Unreadable:
         err << programName << ": the last rename in " << shown(where)
-            << " cannot be undone: " << withoutLineBreak(SystemErrorText(report.Error)) << "\n";
+            << " cannot be undone: " << SystemErrorLine(report.Error) << "\n";
         return 1;
     case TUndoReport::TStatus::Undone:
         break;
@@ -105,6 +98,15 @@ int showHistory(const std::string& folder, std::ostream& out, std::ostream& err)
             << (run.Moves == 1 ? " move" : " moves") << "  " << state << "\n";
     }
     return 0;
+}
+
+} // namespace cmdline
+
+namespace cmdline {
+
+std::string TerminalName(const std::string& name)
+{
+    return shown(name);
 }
 
 } // namespace cmdline

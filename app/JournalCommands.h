@@ -15,3 +15,10 @@ int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& e
 int showHistory(const std::string& folder, std::ostream& out, std::ostream& err);
 
 } // namespace cmdline
+
+namespace cmdline {
+
+// A name as the terminal lines of --undo write it; --group writes its names the same way.
+std::string TerminalName(const std::string& name);
+
+} // namespace cmdline

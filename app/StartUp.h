@@ -1,11 +1,14 @@
 #pragma once
 // The program's start-up, up to its message loop.
 
+#include <string>
+
 #include "ui/Application.h"
 
 // The splash window comes first, shown and painted at once since no message loop runs yet; it
 // is created by itself so that it does not become the main window. Then the application is
 // initialised, the main window created (the first window through the application, so its main
 // one), and the About window after it, hidden. app.Run() then shows the main window, which
-// hides the splash.
-void CreateWindows(TApplication& app);
+// hides the splash. startEntry: the entry the main window makes current when it shows (a file
+// the program was started with), or empty.
+void CreateWindows(TApplication& app, const std::string& startEntry = {});

@@ -21,7 +21,9 @@ int main(int argc, char** argv)
     if (request.action == cmdline::Action::Window || request.action == cmdline::Action::Undo ||
         request.action == cmdline::Action::History)
         TJournal().Compact();
-    if (const std::optional<int> exitCode = cmdline::carryOut(request, std::cout, std::cerr))
+    std::string startEntry; // a file given in place of the folder
+    if (const std::optional<int> exitCode =
+            cmdline::carryOut(request, std::cout, std::cerr, &startEntry))
         return *exitCode;
 
     // The fonts' configuration is read while Qt connects to the display.
@@ -44,7 +46,7 @@ int main(int argc, char** argv)
     // Every window and box of the program shows its icon, not only the main window.
     QApplication::setWindowIcon(qlook::picture(":/images/quorvix.png"));
     try {
-        CreateWindows(app);
+        CreateWindows(app, startEntry);
         app.Run();
     } catch (const Exception& e) {
         // An error that escapes start-up is shown like any other, then the program ends.

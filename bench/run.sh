@@ -8,7 +8,7 @@
 #
 #   bench/run.sh                 BENCH_REPS=7 repetitions, cores BENCH_CPUS=0,1
 #   BENCH_REPS=3 bench/run.sh    quicker, noisier
-#   BENCH_ONLY=moves bench/run.sh  one part only: moves, read or paint
+#   BENCH_ONLY=moves bench/run.sh  one part only: moves, read, paint or preview
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVIX_BUILD_DIR:-$root/build}
@@ -28,7 +28,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${QUORVIX_BUILD_TYPE:-RelWithDebInfo} >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target bench_tool bench_moves \
-  bench_read first_paint_quorvix first_paint_minimal first_paint_controls >/dev/null
+  bench_read bench_preview first_paint_quorvix first_paint_minimal first_paint_controls >/dev/null
 bin=$build/bench
 only=${BENCH_ONLY:-}
 part() { [ -z "$only" ] || [ "$only" = "$1" ]; }
@@ -69,14 +69,16 @@ bytesHuge=$({ part read || part paint; } && "$bin/bench_tool" namebytes "$work/h
 mkdir -p "$work/state-empty"
 part paint && pin "$bin/bench_tool" journal "$work/state-1000" "$work/journal-folder" 1000
 
-# Moves: the group run, the bare renameat2 loop and the perl rename tool over the same 10,000
-# names, each in a fresh folder.
+# Moves: the group run through the shown window's click, the bare renameat2 loop and the perl
+# rename tool over the same 10,000 names, each in a fresh folder; and a shift-by-one
+# renumbering of 10,000 files (each name taken by the next file) beside the bare loop in the one
+# order that works. The window runs on Qt's offscreen platform.
 moves=10000
 perl_expr='s/^file(\d{5})\.txt$/sprintf("gfile%s%05d.txt",$1,$1+1)/e'
 for ((r = 0; r < reps; r++)); do
   part moves || break
   echo "moves, repetition $((r + 1)) of $reps" >&2
-  for kind in $(turned $r bare group perl); do
+  for kind in $(turned $r bare group perl shift-bare shift); do
     d=$work/run/moves-$kind-$r
     if [ $kind = perl ]; then
       "$bin/bench_moves" make "$d" $moves
@@ -84,7 +86,7 @@ for ((r = 0; r < reps; r++)); do
       "$bin/bench_moves" check "$d" $moves
       keep moves-perl "$(field wall_ms "$out")"
     else
-      out=$(pin "$bin/bench_moves" $kind "$d" $moves)
+      out=$(QT_QPA_PLATFORM=offscreen pin "$bin/bench_moves" $kind "$d" $moves 2>/dev/null)
       keep moves-$kind "$(field ms "$out")"
     fi
     rm -rf "$d"
@@ -115,8 +117,10 @@ for ((r = 0; r < reps; r++)); do
 done
 
 # Start to first paint under Xvfb (no window manager): the program in an empty folder and in
-# folders of 100,000 files, beside the minimal Qt window.
-if part paint; then
+# folders of 100,000 and 1,000,000 files, beside the page made of Qt's controls alone and the
+# minimal Qt window. The group run's preview is shown on
+# the same display.
+if part paint || part preview; then
   exec 3>"$work/display"
   # Not through pin(): a function run in the background would leave Xvfb a grandchild that the
   # clean-up does not reach.
@@ -148,6 +152,16 @@ for ((r = 0; r < reps; r++)); do
   done
 done
 
+# The preview of a group run over 100,000 files beside making its plan alone.
+for ((r = 0; r < reps; r++)); do
+  part preview || break
+  echo "preview, repetition $((r + 1)) of $reps" >&2
+  for kind in $(turned $r plan preview); do
+    out=$(pin "$bin/bench_preview" $kind "$work/big15")
+    keep preview-$kind "$(field ms "$out")"
+  done
+done
+
 m() { median "$1"; }
 # Series made of others, one value per repetition: a - b, and a value repeated.
 minus() { paste -d' ' "$work/s/$2" "$work/s/$3" | awk '{ print $1 - $2 }' >"$work/s/$1"; }
@@ -159,7 +173,8 @@ rows=$work/rows
 row() { echo "$1|$work/s/$2|$work/s/$3|$4|$5|$6|${7:+$work/s/$7}" >>"$rows"; }
 : >"$rows"
 part moves && {
-  row "group rename, 10,000 files, vs a bare renameat2(RENAME_NOREPLACE) loop" moves-group moves-bare ms "<=" 1.10
+  row "group rename through the window's click, 10,000 files, no chains, journal included, vs a bare renameat2(RENAME_NOREPLACE) loop" moves-group moves-bare ms "<=" 1.10
+  row "group rename through the window's click, shift-by-one renumbering of 10,000 files, vs the bare loop in the right order" moves-shift moves-shift-bare ms "<=" 1.15
   row "perl rename tool, same 10,000 moves, vs the group rename" moves-perl moves-group ms ">=" 2.00
 }
 part paint && {
@@ -188,6 +203,9 @@ part paint && {
     minus rss-$f-flat rss20-$f rss10-$f
     row "allocated memory (RssAnon), 100k names of $n bytes, growth over ten more page switches, vs the names' bytes; VmRSS beside" anon-$f-flat bytes-$f KiB "<=" 0.10 rss-$f-flat
   done
+}
+part preview && {
+  row "preview of a group run, 100,000 selected files, vs making their plan" preview-preview preview-plan ms "<=" 1.20
 }
 part read && {
   row "reading again an unchanged folder of 100k files into the list, vs a bare getdents64 read, no sort" read-list-warm-big15 read-read-warm-big15 ms "<=" 1.20

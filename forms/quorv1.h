@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/preview.h"
 #include "journal/Journal.h"
+#include "plan/Plan.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
@@ -27,10 +29,11 @@ public:
 
     // Frame: menu bar, toolbar, pages, status bar.
     TMainMenu* MainMenuEng;
-    TMenuItem* MenuItem1; // "&File"
-    TMenuItem* MenuItem3; // "E&xit"
-    TMenuItem* Option1;   // "Option", never enabled
-    TMenuItem* MenuItem4; // "&About"
+    TMenuItem* MenuItem1;           // "&File"
+    TMenuItem* MenuItem3;           // "E&xit"
+    TMenuItem* Option1;             // "Option"
+    TMenuItem* PreviewGroupRename1; // "&Preview Group Rename": a group run shows its plan first
+    TMenuItem* MenuItem4;           // "&About"
     TImageList* ImageList1;
     TToolBar* ToolBar1;
     TToolButton* ToolButton1;
@@ -133,6 +136,10 @@ public:
     void cmdActiveGroupClick(TObject* Sender);
     void PageControl1Change(TObject* Sender);
     void mnuEngClickAbout(TObject* Sender);
+    // The entry the window makes current and loads when it first shows, as a click on it
+    // would (a file the program was started with); empty, or a name the list does not hold:
+    // none.
+    std::string StartEntry;
 
     // File browser handlers.
     void DirectoryListBox1Change(TObject* Sender);
@@ -183,6 +190,16 @@ public:
     const std::string& OriFileName() const { return sOriFileName; }
     const std::string& OriFileExt() const { return sOriFileExt; }
     const std::string& OriDiskName() const { return sOriDiskName; }
+    // The preview of the group run, once one was shown.
+    TPreviewForm* Preview() const { return previewForm_; }
+
+    // The Group page's run as the page's settings and the list's selection make it now; the
+    // page's three checks come first (btnGroupRenameClick).
+    TPlan PlanGroupPage(TDiskCheck check = TDiskCheck::AsNeeded);
+    // Carries out a plan of the Group page exactly as it stands: the moved entries show their
+    // names on disk, the refused ones keep theirs and stay selected, and the failures are told
+    // in one box, in list order.
+    void CarryOutGroupPlan(TPlan& plan);
 
 private:
     // Layout, one function per area, in the order of creation (z-order).
@@ -201,8 +218,13 @@ private:
 
     // Records a run of moves in the folder shown before its first move. A journal that
     // cannot be written says so once per session; the renames go on without it.
-    bool openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves);
+    bool openJournalRun(TJournalRun& run, const std::string& folder,
+                        const std::vector<TPlannedMoveView>& moves);
+    TJournalOpen journalOpener();
     bool journalFailureTold = false;
+    // Shows the group run's plan; true when the user chose "&Rename".
+    bool previewGroupRun(const TPlan& plan);
+    TPreviewForm* previewForm_ = nullptr;
     // The keyboard flow goes on in field.
     void enterField(TEdit* field);
 

@@ -9,26 +9,24 @@
 #include "platform/ErrorText.h"
 #include "ui/Dialogs.h"
 
-namespace {
-
-std::string withoutLineBreak(std::string text)
+bool TForm1::openJournalRun(TJournalRun& run, const std::string& folder,
+                            const std::vector<TPlannedMoveView>& moves)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
-} // namespace
-
-bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves)
-{
-    if (run.OpenHeld(TJournal(), FileListBox1->Directory(), moves))
+    if (run.OpenHeld(TJournal(), folder, moves))
         return true;
     if (!journalFailureTold) {
         journalFailureTold = true;
-        ShowMessage("Renames cannot be undone: " + withoutLineBreak(SystemErrorText(run.Error())));
+        ShowMessage("Renames cannot be undone: " + SystemErrorLine(run.Error()));
     }
     return false;
+}
+
+TJournalOpen TForm1::journalOpener()
+{
+    return [this](TJournalRun& run, const std::string& folder,
+                  const std::vector<TPlannedMoveView>& moves) {
+        return openJournalRun(run, folder, moves);
+    };
 }
 
 // The entry can be chosen while the shown folder has a rename left to undo.
@@ -59,8 +57,7 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
         ShowMessage("This rename has been undone already.");
         return;
     case TUndoReport::TStatus::Unreadable:
-        ShowMessage("This rename cannot be undone: " +
-                    withoutLineBreak(SystemErrorText(report.Error)));
+        ShowMessage("This rename cannot be undone: " + SystemErrorLine(report.Error));
         return;
     case TUndoReport::TStatus::NothingToUndo:
         return;

@@ -84,7 +84,7 @@ struct TFont {
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TCursor { crDefault, crHandPoint };
 // Controls glued to an edge of their parent follow it when the window is resized.
-enum class TAlign { alNone, alTop, alBottom, alClient };
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 // What a component tells its peer to show again. Index names an item where one is meant.
 enum class Aspect {

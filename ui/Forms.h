@@ -22,7 +22,9 @@ private:
 };
 
 enum class TBorderStyle { bsSizeable, bsDialog, bsNone };
-enum class TPosition { poDesigned, poScreenCenter };
+// Where a window first shows: where its layout puts it, in the middle of the screen, or in the
+// middle of the main window (a window that belongs to it).
+enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 
 class TForm : public TWinControl {
 public:

@@ -29,6 +29,12 @@ void TMenuItem::SetCaption(const std::string& s)
         notify(Aspect::Text);
 }
 
+void TMenuItem::SetShortCut(const std::string& keys)
+{
+    if (storeNew(shortCut_, keys))
+        notify(Aspect::Text);
+}
+
 void TMenuItem::SetEnabled(bool v)
 {
     if (storeNew(enabled_, v))
@@ -39,6 +45,18 @@ void TMenuItem::SetVisible(bool v)
 {
     if (storeNew(visible_, v))
         notify(Aspect::Visible);
+}
+
+void TMenuItem::SetChecked(bool v)
+{
+    if (storeNew(checked_, v))
+        notify(Aspect::State);
+}
+
+void TMenuItem::SetAutoCheck(bool v)
+{
+    if (storeNew(autoCheck_, v))
+        notify(Aspect::State);
 }
 
 void TMenuItem::Add(TMenuItem* item)
@@ -102,6 +120,8 @@ void TMenuItem::userClick()
         return;
     if (!items_.empty())
         return; // the peer opens the sub-items
+    if (autoCheck_)
+        SetChecked(!checked_);
     Click();
 }
 

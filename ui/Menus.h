@@ -10,8 +10,6 @@
 
 class TMenu;
 
-// A key with its modifiers that chooses an item from the keyboard; 0: none.
-
 // One entry of a menu. Items are owned by their form; a parent item only lists its sub-items.
 // An item with sub-items opens them when chosen; one without is a command and runs OnClick.
 class TMenuItem : public TComponent {
@@ -22,11 +20,22 @@ public:
     // The text shown; "&" marks the mnemonic letter, "&&" stands for "&" itself.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& s);
+    // The key that chooses the item from anywhere in its window, as "Ctrl+Q" (the menu shows
+    // it beside the caption); empty: none.
+    const std::string& ShortCut() const { return shortCut_; }
+    void SetShortCut(const std::string& keys);
     // A disabled item is greyed: it can be seen but not chosen, nor opened.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
+    // A setting the item stands for: it shows a tick while it is on. The program's write
+    // fires nothing.
+    bool Checked() const { return checked_; }
+    void SetChecked(bool v);
+    // On: the item is a setting the user turns over by choosing it, before OnClick runs.
+    bool AutoCheck() const { return autoCheck_; }
+    void SetAutoCheck(bool v);
 
     // Appends item as the last sub-item, taking it from any item it stood under before.
     void Add(TMenuItem* item);
@@ -42,8 +51,9 @@ public:
 
     TNotifyEvent OnClick;
 
-    // The user chooses the item: an enabled command runs OnClick; an item with sub-items only
-    // opens them; a disabled or hidden item, or one under a disabled item, does nothing.
+    // The user chooses the item: an enabled command runs OnClick (an AutoCheck one is turned
+    // over first); an item with sub-items only opens them; a disabled or hidden item, or one
+    // under a disabled item, does nothing.
     void userClick();
     // Runs OnClick (the program's "choose this item").
     void Click();
@@ -55,8 +65,11 @@ private:
     void notify(Aspect what);
 
     std::string caption_;
+    std::string shortCut_;
     bool enabled_ = true;
     bool visible_ = true;
+    bool checked_ = false;
+    bool autoCheck_ = false;
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
     TMenu* menu_ = nullptr; // set on the root item of a menu only

@@ -34,7 +34,8 @@ TEST_F(MainWindowTest, StartsOnTheSinglePageWithTheFolderReadAndTheFieldsCleared
     EXPECT_TRUE(host.Boxes().empty());
 }
 
-TEST_F(MainWindowTest, OptionIsGreyedAndOpensNothing)
+// "Option" holds one setting, unticked at start, which each choice turns over.
+TEST_F(MainWindowTest, OptionHoldsThePreviewSettingUntickedAtStart)
 {
     Open({"a.txt"});
     const TMenuItem& bar = form->MainMenuEng->Items();
@@ -42,9 +43,19 @@ TEST_F(MainWindowTest, OptionIsGreyedAndOpensNothing)
     EXPECT_EQ(bar.Items(0)->Caption(), "&File");
     EXPECT_EQ(bar.Items(1), form->Option1);
     EXPECT_EQ(bar.Items(2)->Caption(), "&About");
-    EXPECT_FALSE(form->Option1->Enabled());
-    EXPECT_EQ(form->Option1->Count(), 0);
+    EXPECT_TRUE(form->Option1->Enabled());
+    ASSERT_EQ(form->Option1->Count(), 1);
+    TMenuItem* preview = form->Option1->Items(0);
+    EXPECT_EQ(preview, form->PreviewGroupRename1);
+    EXPECT_EQ(preview->Caption(), "&Preview Group Rename");
+    EXPECT_TRUE(preview->AutoCheck());
+    EXPECT_FALSE(preview->Checked());
     form->Option1->userClick();
+    EXPECT_FALSE(preview->Checked());
+    preview->userClick();
+    EXPECT_TRUE(preview->Checked());
+    preview->userClick();
+    EXPECT_FALSE(preview->Checked());
     EXPECT_TRUE(host.Boxes().empty());
     EXPECT_FALSE(app.Terminated());
 }

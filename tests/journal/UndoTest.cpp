@@ -319,7 +319,9 @@ TEST_F(JournalTest, TwoUndosOfOneRunAtOnceUndoItOnce)
         if (child == 0) {
             close(gate[1]);
             char c;
-            (void)read(gate[0], &c, 1); // both start when the gate closes
+            // Both start when the gate closes: the read ends then, with a byte or none.
+            if (read(gate[0], &c, 1) < 0) {
+            }
             const TUndoReport report = journal.Undo(id);
             _exit(report.Status == TUndoReport::TStatus::Undone          ? 10
                   : report.Status == TUndoReport::TStatus::AlreadyUndone ? 11

@@ -116,6 +116,28 @@ TEST_F(MenuClickTest, OnlyAnEnabledCommandRunsItsHandler)
     }
 }
 
+// A setting's tick turns over on the user's choice, before its handler runs, and only when
+// the item can be chosen; the program's write fires nothing.
+TEST_F(MenuClickTest, ASettingTurnsOverWhenChosenAndHandlersSeeTheNewState)
+{
+    MenuForm f;
+    f.about->SetAutoCheck(true);
+    std::vector<bool> seen;
+    f.about->OnClick = [&](TObject*) { seen.push_back(f.about->Checked()); };
+    f.about->userClick();
+    f.about->userClick();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    f.about->SetChecked(true);
+    EXPECT_EQ(seen.size(), 2u);
+    f.about->SetEnabled(false);
+    f.about->userClick();
+    EXPECT_TRUE(f.about->Checked());
+    // An item that is no setting keeps its tick as the program set it.
+    f.exit->SetChecked(true);
+    f.exit->userClick();
+    EXPECT_TRUE(f.exit->Checked());
+}
+
 TEST_F(MenuClickTest, ExceptionOfTheHandlerIsShown)
 {
     MenuForm f;

@@ -9,6 +9,7 @@
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
 #include "ui/Forms.h"
+#include "ui/ListView.h"
 #include "ui/Mask.h"
 #include "ui/Menus.h"
 #include "ui/StdCtrls.h"
@@ -50,6 +51,7 @@ constexpr Maker makers[] = {
     as<TFilterComboBox, makeFilterPeer>,
     as<TDirectoryListBox, makeFolderListPeer>,
     as<TFileListBox, makeFileListPeer>,
+    as<TListView, makeListViewPeer>,
 };
 
 void createComponentPeers(TForm& form, QtFormPeer& formPeer)

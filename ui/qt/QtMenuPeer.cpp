@@ -1,6 +1,7 @@
 #include "ui/qt/QtMenuPeer.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,6 +37,16 @@ void fillMenu(QMenu& qmenu, const TMenuItem& item, QObject* context,
         }
         QAction* a = qmenu.addAction(menuText(*sub));
         a->setEnabled(sub->Enabled());
+        // A menu of the bar keeps its actions while closed: the key works anywhere in the
+        // window, and not while a modal box holds it.
+        if (!sub->ShortCut().empty())
+            a->setShortcut(QKeySequence(qtext::toQt(sub->ShortCut()), QKeySequence::PortableText));
+        // The tick is the item's: the action only shows it, and a choice goes to the item,
+        // which turns it over.
+        if (sub->AutoCheck() || sub->Checked()) {
+            a->setCheckable(true);
+            a->setChecked(sub->Checked());
+        }
         QObject::connect(a, &QAction::triggered, context, [choose, sub] { choose(sub); });
     }
 }

@@ -168,6 +168,7 @@ void QtPeer::placeAlignedChildren()
     int top = 0;
     int bottom = area->height();
     std::vector<QtPeer*> clients;
+    std::vector<std::pair<QtPeer*, TAlign>> sides;
     for (TControl* c : self->Controls()) {
         QtPeer* p = of(c);
         if (!p || c->Align() == TAlign::alNone || !c->Visible())
@@ -182,6 +183,10 @@ void QtPeer::placeAlignedChildren()
             bottom -= h;
             p->widget()->setGeometry(0, bottom, width, h);
             break;
+        case TAlign::alLeft:
+        case TAlign::alRight:
+            sides.emplace_back(p, c->Align());
+            break;
         case TAlign::alClient:
             clients.push_back(p);
             break;
@@ -189,8 +194,21 @@ void QtPeer::placeAlignedChildren()
             break;
         }
     }
+    // The sides take the height the top and bottom rows leave; the client what is left.
+    int left = 0;
+    int right = width;
+    for (auto [p, align] : sides) {
+        const int w = std::max(0, p->control().Width());
+        if (align == TAlign::alLeft) {
+            p->widget()->setGeometry(left, top, w, std::max(0, bottom - top));
+            left += w;
+        } else {
+            right -= w;
+            p->widget()->setGeometry(right, top, w, std::max(0, bottom - top));
+        }
+    }
     for (QtPeer* p : clients)
-        p->widget()->setGeometry(0, top, width, std::max(0, bottom - top));
+        p->widget()->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 void QtPeer::showVisible()
@@ -212,6 +230,7 @@ void QtPeer::showLook()
     widget_->setFont(qlook::toQFont(control_.Font()));
     qlook::applyColors(*widget_, control_.Color(), control_.Font().Color, colorRole());
     widget_->setToolTip(control_.ShowHint() ? qtext::toQt(control_.Hint()) : QString());
+    showFocusable();
     if (control_.Cursor() == TCursor::crHandPoint)
         widget_->setCursor(Qt::PointingHandCursor);
     else
@@ -259,10 +278,11 @@ void QtPeer::sayFocusable(QWidget* w)
 {
     // Assistive tools read a widget's focus policy as whether it takes the focus. Qt itself
     // never moves the focus: the peers take Tab, clicks go to the form, and the window refuses
-    // Qt's own moves.
+    // Qt's own moves. A disabled control takes no focus, so it says so too.
     auto* win = dynamic_cast<TWinControl*>(&control_);
-    if (w && win && win->Focusable() && !dynamic_cast<TForm*>(win))
-        w->setFocusPolicy(Qt::TabFocus);
+    if (!w || !win || !win->Focusable() || dynamic_cast<TForm*>(win))
+        return;
+    w->setFocusPolicy(win->IsEnabledChain() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void QtPeer::alsoBlock(QObject* o)

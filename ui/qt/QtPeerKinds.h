@@ -13,6 +13,7 @@ class TControl;
 class TCustomEdit;
 class TImage;
 class TLabel;
+class TListView;
 class TPanel;
 class TRadioGroup;
 class TShape;
@@ -28,6 +29,7 @@ std::unique_ptr<QtPeer> makeShapePeer(TShape& shape, QWidget* parent);
 std::unique_ptr<QtPeer> makeBevelPeer(TBevel& bevel, QWidget* parent);
 std::unique_ptr<QtPeer> makeImagePeer(TImage& image, QWidget* parent);
 std::unique_ptr<QtPeer> makeUpDownPeer(TUpDown& upDown, QWidget* parent);
+std::unique_ptr<QtPeer> makeListViewPeer(TListView& list, QWidget* parent);
 // Any other control: a plain widget that shows its geometry, look and children.
 std::unique_ptr<QtPeer> makePlainPeer(TControl& control, QWidget* parent);
 
