@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 #include "platform/Utf16.h"
@@ -70,6 +71,27 @@ struct RankedOrder {
         return na < nb;
     }
 };
+
+// From halvesPayFrom names the two halves are sorted at once, one on a thread of its own,
+// then merged; where no thread can be started, one after the other.
+void sortRanked(std::vector<RankedName>& keyed, const RankedOrder& before)
+{
+    if (keyed.size() < halvesPayFrom) {
+        std::sort(keyed.begin(), keyed.end(), before);
+        return;
+    }
+    const auto half = keyed.begin() + std::ptrdiff_t(keyed.size() / 2);
+    std::thread first;
+    try {
+        first = std::thread([&] { std::sort(keyed.begin(), half, before); });
+    } catch (const std::system_error&) {
+        std::sort(keyed.begin(), half, before);
+    }
+    std::sort(half, keyed.end(), before);
+    if (first.joinable())
+        first.join();
+    std::inplace_merge(keyed.begin(), half, keyed.end(), before);
+}
 
 } // namespace
 
@@ -153,27 +175,29 @@ std::vector<std::uint32_t> TNameOrder::collatorOrder(const std::vector<std::stri
                                                      std::vector<std::uint32_t> order) const
 {
     auto byBytes = [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; };
-    if (order.size() < keysPayFrom) {
-        std::vector<QString> text(names.size());
-        for (std::uint32_t i : order)
-            text[i] = decoded(names[i]);
-        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            int c = collator_.compare(text[a], text[b]);
-            return c != 0 ? c < 0 : byBytes(a, b);
-        });
-        return order;
-    }
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(order.size());
-    for (std::uint32_t i : order)
-        keys.push_back(collator_.sortKey(decoded(names[i])));
-    // keys[k] belongs to names[order[k]]: sort the positions, then map them back.
+    // The decoded texts or keys of names[order[k]] stand at k: the positions are sorted, then
+    // mapped back to the names' indices.
     std::vector<std::uint32_t> at(order.size());
     std::iota(at.begin(), at.end(), 0u);
-    std::sort(at.begin(), at.end(), [&](std::uint32_t a, std::uint32_t b) {
-        int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : byBytes(order[a], order[b]);
-    });
+    if (order.size() < keysPayFrom) {
+        std::vector<QString> text;
+        text.reserve(order.size());
+        for (std::uint32_t i : order)
+            text.push_back(decoded(names[i]));
+        std::sort(at.begin(), at.end(), [&](std::uint32_t a, std::uint32_t b) {
+            int c = collator_.compare(text[a], text[b]);
+            return c != 0 ? c < 0 : byBytes(order[a], order[b]);
+        });
+    } else {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(order.size());
+        for (std::uint32_t i : order)
+            keys.push_back(collator_.sortKey(decoded(names[i])));
+        std::sort(at.begin(), at.end(), [&](std::uint32_t a, std::uint32_t b) {
+            int c = keys[a].compare(keys[b]);
+            return c != 0 ? c < 0 : byBytes(order[a], order[b]);
+        });
+    }
     for (std::uint32_t& k : at)
         k = order[k];
     return at;
@@ -226,15 +250,7 @@ std::vector<std::uint32_t> TNameOrder::Order(const std::vector<std::string_view>
         at += n.size();
     }
     const RankedOrder before{names, ranked.data()};
-    if (keyed.size() >= halvesPayFrom) {
-        const auto half = keyed.begin() + std::ptrdiff_t(keyed.size() / 2);
-        std::thread first([&] { std::sort(keyed.begin(), half, before); });
-        std::sort(half, keyed.end(), before);
-        first.join();
-        std::inplace_merge(keyed.begin(), half, keyed.end(), before);
-    } else {
-        std::sort(keyed.begin(), keyed.end(), before);
-    }
+    sortRanked(keyed, before);
     for (std::size_t k = 0; k < keyed.size(); ++k)
         plain[k] = keyed[k].index;
     if (other.empty())
