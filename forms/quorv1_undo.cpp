@@ -6,19 +6,7 @@
 
 #include "forms/FailedMoves.h"
 #include "forms/quorv1.h"
-#include "platform/ErrorText.h"
 #include "ui/Dialogs.h"
-
-namespace {
-
-std::string withoutLineBreak(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
-} // namespace
 
 bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves)
 {
@@ -26,7 +14,7 @@ bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView
         return true;
     if (!journalFailureTold) {
         journalFailureTold = true;
-        ShowMessage("Renames cannot be undone: " + withoutLineBreak(SystemErrorText(run.Error())));
+        ShowMessage("Renames cannot be undone: " + run.ErrorText());
     }
     return false;
 }
@@ -59,10 +47,17 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
         ShowMessage("This rename has been undone already.");
         return;
     case TUndoReport::TStatus::Unreadable:
-        ShowMessage("This rename cannot be undone: " +
-                    withoutLineBreak(SystemErrorText(report.Error)));
+        ShowMessage("This rename cannot be undone: " + report.Reason);
+        return;
+    case TUndoReport::TStatus::Untrusted:
+        ShowMessage("Renames cannot be undone: " + report.Reason);
         return;
     case TUndoReport::TStatus::NothingToUndo:
+        return;
+    }
+    // Nothing moved back is never a silent success.
+    if (report.Moves.empty()) {
+        ShowMessage("The files of this rename have their old names already.");
         return;
     }
     TFailedMoves failures("Some files could not be renamed back:");
