@@ -1,7 +1,10 @@
 // The journal on disk: where it lives and who may read it, what it tells of past runs, how it
 // keeps to its newest runs, a journal that cannot be written, and damage it survives.
 
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -197,6 +200,107 @@ TEST_F(JournalTest, CompactionKeepsTheNewestRuns)
     EXPECT_FALSE(dir.Exists("state/quorvix/" + stale + ".run"));
     EXPECT_TRUE(dir.Exists("state/quorvix/99999999999999999999-1-1.run"));
     EXPECT_EQ(TJournal::KeptRuns, 1000u);
+}
+
+// Compaction never removes the file of a run that is under way, nor of one that is just being
+// named (made under a temporary name, locked, then named), nor one an undo holds.
+TEST_F(JournalTest, CompactionLeavesEveryFileARunOrAnUndoHolds)
+{
+    addFile("a", "A");
+    addFile("b", "B");
+    runMoves({{"a", "a2"}});
+    const std::string first = journal.History()[0].Id;
+    // Left under its temporary name by a run cut off before it named its file: a fresh one may
+    // be a run just starting, one long left is not.
+    writeBytes(journal.Folder() + "/.1-1-1.new", "");
+    writeBytes(journal.Folder() + "/.2-2-2.new", "");
+    const timespec longAgo[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (journal.Folder() + "/.2-2-2.new").c_str(), longAgo, 0), 0);
+
+    TJournalRun live;
+    ASSERT_TRUE(live.Open(journal, folder(), {{"b", "b2"}}));
+    const int held = open(runPath(first).c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0); // as an undo holds it
+    journal.Compact(0);
+    close(held);
+    EXPECT_TRUE(dir.Exists("state/quorvix/" + live.Id() + ".run"));
+    EXPECT_TRUE(dir.Exists("state/quorvix/" + first + ".run"));
+    EXPECT_TRUE(dir.Exists("state/quorvix/.1-1-1.new"));
+    EXPECT_FALSE(dir.Exists("state/quorvix/.2-2-2.new"));
+    makeMoves(live, {{"b", "b2"}});
+    live.Close();
+    EXPECT_EQ(undoAll(), 2u);
+
+    journal.Compact(0);
+    EXPECT_EQ(dir.Names("state/quorvix"), (std::vector<std::string>{".1-1-1.new"}));
+}
+
+// A journal on a read-only file system says so, not that access is denied. Made in a mount
+// namespace of a child process of its own, where root may mount a file system read-only.
+TEST_F(JournalTest, AReadOnlyFileSystemIsTheReason)
+{
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const std::string state = dir / "readonly";
+    dir.AddFolder("readonly");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+            mount("none", state.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
+            _exit(2);
+        TJournalRun run;
+        const bool opened = run.Open(TJournal(state + "/quorvix"), folder(), {{"a", "b"}});
+        const std::string said = opened ? "opened" : run.ErrorText();
+        (void)!write(pipeFds[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string said;
+    char buf[256];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;)
+        said.append(buf, std::size_t(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "cannot mount a file system here";
+    EXPECT_EQ(said, "Read-only file system.");
+}
+
+// Runs written before each file's identity had a record of its own named up to 1024 files in
+// one record; they still undo.
+TEST_F(JournalTest, ARunWrittenWithManyIdentitiesInOneRecordStillUndoes)
+{
+    const std::size_t n = 300;
+    std::vector<std::uint64_t> inodes;
+    std::string records;
+    AppendBegin(records, (std::uint64_t(time(nullptr)) + 1) * 1'000'000'000u, 1, n, folder());
+    std::uint64_t device = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string name = "a" + std::to_string(i);
+        addFile(name, name);
+        struct stat st {};
+        lstat(in(name).c_str(), &st);
+        device = st.st_dev;
+        inodes.push_back(st.st_ino);
+        std::string planned(PlannedRecordSize(name, "b" + std::to_string(i)), '\0');
+        PutPlanned(planned.data(), i, name, "b" + std::to_string(i));
+        records += planned;
+        ASSERT_EQ(rename(in(name).c_str(), in("b" + std::to_string(i)).c_str()), 0);
+    }
+    AppendIdentities(records, 0, device, inodes.data(), n);
+    AppendEnd(records, (std::uint64_t(time(nullptr)) + 1) * 1'000'000'000u, 1, n, folder(), n, 0);
+    TJournalRun made; // the journal's folder, as a run makes it
+    ASSERT_TRUE(made.Open(journal, folder(), {}));
+    made.Close();
+    writeBytes(runPath("00000000000000000001-1-1"), records);
+    chmod(runPath("00000000000000000001-1-1").c_str(), 0600);
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.MovedBack(), n);
+    EXPECT_EQ(dir.Read("f/a7"), "a7");
 }
 
 // A journal that cannot be written, or that is not its user's own: the run says why, and the
@@ -551,8 +655,15 @@ TEST_F(JournalTest, EveryCutAndEveryFlippedByteReadsWithoutFault)
 } // namespace
 
 // The checksum is the standard CRC-32C, whichever way the processor reckons it: a journal
-// written on one machine reads on another.
-TEST(RecordChecksum, IsTheStandardCrc32c)
+// written on one machine reads on another. Each case runs by the processor's instruction where
+// it has one, and by the table that machines without it use.
+class RecordChecksum : public ::testing::TestWithParam<bool> {
+protected:
+    RecordChecksum() { UseCrcTableOnly(GetParam()); }
+    ~RecordChecksum() override { UseCrcTableOnly(false); }
+};
+
+TEST_P(RecordChecksum, IsTheStandardCrc32c)
 {
     EXPECT_EQ(Crc32c("123456789"), 0xE3069283u);
     EXPECT_EQ(Crc32c(""), 0u);
@@ -565,4 +676,29 @@ TEST(RecordChecksum, IsTheStandardCrc32c)
                          Crc32c(std::string_view(text).substr(0, cut))),
                   Crc32c(text))
             << cut;
+    // And combined from the pieces' own checksums.
+    for (std::size_t cut = 0; cut <= text.size(); ++cut)
+        EXPECT_EQ(Crc32cCombine(Crc32c(std::string_view(text).substr(0, cut)),
+                                Crc32c(std::string_view(text).substr(cut)), text.size() - cut),
+                  Crc32c(text))
+            << cut;
 }
+
+TEST_P(RecordChecksum, TheTableAndTheInstructionAgreeAtEveryLengthAndAlignment)
+{
+    std::mt19937 random(3);
+    std::string data(300, '\0');
+    for (char& c : data)
+        c = char(random());
+    for (std::size_t from = 0; from < 9; ++from)
+        for (std::size_t size = 0; from + size <= data.size(); size += 1 + size / 8) {
+            const std::string_view piece = std::string_view(data).substr(from, size);
+            UseCrcTableOnly(true);
+            const std::uint32_t byTable = Crc32c(piece, 0x1234u);
+            UseCrcTableOnly(false);
+            ASSERT_EQ(Crc32c(piece, 0x1234u), byTable) << from << " " << size;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, RecordChecksum, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ByTable" : "AsAvailable"; });
