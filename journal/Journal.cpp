@@ -191,10 +191,18 @@ int OpenRunFile(int journalFd, const std::string& path, const std::string& id, i
         return -1;
     }
     const std::string name = id + runSuffix;
+    struct stat st {};
+    // Only a plain file is opened: opening a device or a pipe may do something of its own.
+    if (fstatat(journalFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) &&
+        !S_ISLNK(st.st_mode)) {
+        if (reason)
+            *reason = "the journal's run file " + path + " is not a plain file";
+        errno = EACCES;
+        return -1;
+    }
     // Never blocks on a pipe put in a run's place, and never follows a link out of the journal.
     const int fd =
         openat(journalFd, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st {};
     if (fd < 0) {
         // What stands there tells why it could not be opened: a link, or another user's file.
         const int err = errno;
@@ -248,9 +256,10 @@ int OpenFolderWithoutLinks(const std::string& folder)
     how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
     const long fd = syscall(SYS_openat2, AT_FDCWD, folder.c_str(), &how, sizeof how);
-    if (fd >= 0 || errno != ENOSYS)
+    if (fd >= 0 || (errno != ENOSYS && errno != ENAMETOOLONG))
         return int(fd);
-    // An older kernel: one step at a time, none of them a link.
+    // An older kernel, or a path longer than the kernel takes at once: one step at a time,
+    // none of them a link.
     int at = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (std::size_t i = 1; at >= 0 && i < folder.size();) {
         const std::size_t end = std::min(folder.find('/', i), folder.size());
@@ -477,11 +486,12 @@ std::optional<TRunSummary> TJournal::LastUndoable(const std::string& folder) con
             continue;
         if (!ReadRun(dir.Fd(), *id, run) || !run.Known || run.Folder != wanted)
             continue;
-        if (run.Undone || run.MovesDone() == 0 || (run.Finished && run.EndMoved == 0))
+        if (run.Undone || run.MovesDone() == 0)
             continue;
         // A run cut off before any of its files stood at a new name moved nothing: it is no
-        // rename, and the one before it is the last.
-        if (!run.Finished && FilesAtNewNames(run, true) == 0)
+        // rename, and the one before it is the last. So is one that ended telling of no move
+        // that took place, unless a move it did not tell of did.
+        if ((!run.Finished || run.EndMoved == 0) && FilesAtNewNames(run, true) == 0)
             continue;
         return summaryOf(*id, run);
     }

@@ -383,48 +383,56 @@ TEST_P(FreedInode, IsNotTakenForTheRenamedFile)
         moves.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
     }
     runMoves(moves);
-    const std::size_t victim = n / 2;
-    const std::string renamed = in("b" + std::to_string(victim));
     struct statx sx {};
-    ASSERT_EQ(statx(AT_FDCWD, renamed.c_str(), 0, STATX_INO | STATX_BTIME, &sx), 0);
+    ASSERT_EQ(statx(AT_FDCWD, in("b0").c_str(), 0, STATX_BTIME, &sx), 0);
     if (!(sx.stx_mask & STATX_BTIME))
         GTEST_SKIP() << "the file system keeps no birth times";
-    const std::uint64_t inode = sx.stx_ino;
     // The file system's clock moves in ticks: the new file is born a tick after the run.
     usleep(20'000);
-    ASSERT_EQ(unlink(renamed.c_str()), 0);
+    // Another process may take the freed number first: then the next file is tried. The files
+    // tried before are gone, and the undo says so.
+    std::size_t victim = 0;
     bool reused = false;
     std::vector<std::string> made;
-    for (int attempt = 0; attempt < 2000 && !reused; ++attempt) {
-        const std::string name = dir / ("new" + std::to_string(attempt));
-        const int fd = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
-        ASSERT_GE(fd, 0);
+    for (; victim < std::min<std::size_t>(n, 10) && !reused; ++victim) {
+        const std::string renamed = in("b" + std::to_string(victim));
         struct stat st {};
-        fstat(fd, &st);
-        close(fd);
-        if (st.st_ino == inode) {
-            ASSERT_EQ(rename(name.c_str(), renamed.c_str()), 0);
-            reused = true;
-        } else {
-            made.push_back(name);
+        ASSERT_EQ(lstat(renamed.c_str(), &st), 0);
+        const std::uint64_t inode = st.st_ino;
+        ASSERT_EQ(unlink(renamed.c_str()), 0);
+        for (int attempt = 0; attempt < 500 && !reused; ++attempt) {
+            const std::string name = dir / ("new" + std::to_string(made.size()));
+            const int fd = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+            ASSERT_GE(fd, 0);
+            fstat(fd, &st);
+            close(fd);
+            if (st.st_ino == inode) {
+                ASSERT_EQ(rename(name.c_str(), renamed.c_str()), 0);
+                reused = true;
+            } else {
+                made.push_back(name);
+            }
         }
     }
     for (const std::string& name : made)
         unlink(name.c_str());
     if (!reused)
-        GTEST_SKIP() << "the file system never gave the inode number out again";
+        GTEST_SKIP() << "the file system never gave an inode number out again";
+    const std::size_t reborn = victim - 1;
 
     const TUndoReport report = journal.UndoLast(folder());
     EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
-    EXPECT_EQ(report.MovedBack(), n - 1);
-    ASSERT_EQ(report.Refused(), 1u);
-    const auto refused = std::find_if(report.Moves.begin(), report.Moves.end(), [](const auto& m) {
-        return m.Result != TMoveBackResult::MovedBack;
-    });
-    EXPECT_EQ(refused->Result, TMoveBackResult::OtherFile);
-    EXPECT_EQ(refused->NewName, "b" + std::to_string(victim));
-    EXPECT_TRUE(dir.Exists("f/b" + std::to_string(victim)));
-    EXPECT_FALSE(dir.Exists("f/a" + std::to_string(victim)));
+    EXPECT_EQ(report.MovedBack(), n - victim);
+    ASSERT_EQ(report.Refused(), victim);
+    for (const TMoveBack& m : report.Moves) {
+        if (m.Result == TMoveBackResult::MovedBack)
+            continue;
+        EXPECT_EQ(m.Result, m.NewName == "b" + std::to_string(reborn) ? TMoveBackResult::OtherFile
+                                                                      : TMoveBackResult::Missing)
+            << m.NewName;
+    }
+    EXPECT_TRUE(dir.Exists("f/b" + std::to_string(reborn)));
+    EXPECT_FALSE(dir.Exists("f/a" + std::to_string(reborn)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journal, FreedInode, ::testing::Values(1, 200));
