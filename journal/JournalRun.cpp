@@ -461,6 +461,9 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
 
     // The identities tell the undo whether the file at a new name is still the one renamed.
     dirFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd_ < 0 && errno == ENAMETOOLONG)
+        dirFd_ = OpenFolderWithoutLinks(folder_); // deeper than the kernel takes at once
+
     struct statfs fs {};
     struct stat dirStat {};
     const bool known = dirFd_ >= 0 && fstatfs(dirFd_, &fs) == 0 && fstat(dirFd_, &dirStat) == 0;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -436,6 +437,37 @@ TEST_P(FreedInode, IsNotTakenForTheRenamedFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Journal, FreedInode, ::testing::Values(1, 200));
+
+// A folder deeper than the kernel takes a path at once: the run knows its files, and the undo
+// reaches the folder step by step.
+TEST_F(JournalTest, ARunDeeperThanAPathCanReachUndoes)
+{
+    std::string deep = folder();
+    int at = open(deep.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(at, 0);
+    while (deep.size() <= PATH_MAX + 100) {
+        const std::string step(200, 'd');
+        ASSERT_EQ(mkdirat(at, step.c_str(), 0755), 0);
+        const int next = openat(at, step.c_str(), O_RDONLY | O_DIRECTORY);
+        close(at);
+        at = next;
+        ASSERT_GE(at, 0);
+        deep += "/" + step;
+    }
+    close(openat(at, "a", O_CREAT | O_WRONLY, 0644));
+    {
+        TJournalRun run;
+        ASSERT_TRUE(run.Open(journal, deep, {{"a", "b"}})) << run.ErrorText();
+        run.Moved(0, renameat2(at, "a", at, "b", RENAME_NOREPLACE) == 0 ? 0 : 183);
+    }
+    const TUndoReport report = journal.UndoLast(deep);
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    EXPECT_EQ(report.MovedBack(), 1u);
+    struct stat st {};
+    EXPECT_EQ(fstatat(at, "a", &st, 0), 0);
+    close(at);
+    std::filesystem::remove_all(folder() + "/" + std::string(200, 'd'));
+}
 
 TEST_F(JournalTest, ARunIsUndoneOnce)
 {
