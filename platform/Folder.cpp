@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <vector>
 
 #include "platform/Exception.h"
@@ -53,12 +54,48 @@ std::string WorkingDirectory()
 
 int EnterFolder(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
+    const int fd = OpenFolder(path, O_PATH);
+    if (fd < 0)
         return errno;
-    if (!S_ISDIR(st.st_mode))
-        return ENOTDIR;
-    return ::chdir(path.c_str()) != 0 ? errno : 0;
+    const int err = ::fchdir(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return err;
+}
+
+int OpenFolder(const std::string& path, int access)
+{
+    const int flags = access | O_DIRECTORY | O_CLOEXEC;
+    if (path.size() < PATH_MAX)
+        return ::open(path.c_str(), flags);
+    // The folders on the way are only passed through.
+    constexpr int through = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    int fd = ::open(path[0] == '/' ? "/" : ".", through);
+    std::size_t at = path.find_first_not_of('/');
+    while (fd >= 0) {
+        // The rest in one piece when it fits, else up to the last slash that fits.
+        std::string piece = ".";
+        std::size_t end = path.size();
+        if (at != std::string::npos) {
+            if (end - at >= PATH_MAX)
+                end = path.rfind('/', at + PATH_MAX - 1);
+            if (end == std::string::npos || end <= at) {
+                ::close(fd);
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+            piece = path.substr(at, end - at);
+            at = path.find_first_not_of('/', end);
+        }
+        const bool last = at == std::string::npos || end == path.size();
+        const int next = ::openat(fd, piece.c_str(), last ? flags : through);
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        if (next < 0 || last)
+            return next;
+        fd = next;
+    }
+    return -1;
 }
 
 bool ListsEntry(int dirFd, const std::string& name)
@@ -104,18 +141,19 @@ void ThrowInOutError(int err)
 
 EnteredFolder::EnteredFolder(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenFolder(path);
     if (fd < 0)
         ThrowInOutError(errno);
-    if (::fchdir(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ThrowInOutError(err);
-    }
     dir_ = ::fdopendir(fd);
     if (!dir_) {
         const int err = errno;
         ::close(fd);
+        ThrowInOutError(err);
+    }
+    // The current directory moves last, once nothing else can fail.
+    if (::fchdir(fd) != 0) {
+        const int err = errno;
+        ::closedir(dir_);
         ThrowInOutError(err);
     }
 }

@@ -2,6 +2,7 @@
 // Folders: paths, the process's current directory, and entering and walking a folder.
 
 #include <dirent.h>
+#include <fcntl.h>
 
 #include <string>
 
@@ -13,8 +14,14 @@ std::string AbsoluteFolder(const std::string& path);
 // The process's current directory, "/" when it cannot be found out.
 std::string WorkingDirectory();
 // Makes a folder the process's current directory: 0, or the reason it is not a folder that
-// can be entered (an errno value).
+// can be entered (an errno value). A path of any length.
 int EnterFolder(const std::string& path);
+// A handle on a folder named by a path of any length, opened O_DIRECTORY | O_CLOEXEC with
+// access O_RDONLY (to read it) or O_PATH (to enter it or to open names in it); -1 with errno
+// when it cannot be opened. A path longer than the system takes in one call is walked down a
+// piece at a time, each piece opened from the handle on the folder above it, so a folder
+// nested deeper than PATH_MAX is reached as the shell reaches it.
+int OpenFolder(const std::string& path, int access = O_RDONLY);
 // Whether a folder (AT_FDCWD: the current one) has an entry spelled exactly so. Where the file
 // system ignores case, a lookup of "readme" finds "README" without the folder listing
 // "readme". When the folder cannot be read, true: in doubt the name counts as taken by

@@ -112,6 +112,9 @@ public:
     // A character typed at a time in milliseconds: the next entry starting with the letters
     // typed becomes current.
     void userTypeChar(const std::string& ch, unsigned long at);
+    // Ctrl+A: where several entries can be selected, every entry is; the current entry stays,
+    // so no change event. A list of one selected entry takes no notice.
+    void userSelectAll();
     // A double-click on entry i: its first click selected it already, so a click on the
     // current entry does not select it twice (which would turn it back in one-by-one
     // selection); then OnDblClick.

@@ -207,6 +207,10 @@ void TDirectoryListBox::userOpen(int i)
         const std::string path = entries_[std::size_t(i)].path;
         SetDirectory(path);
     } catch (const Exception& e) {
+        // The highlight goes back to the folder still shown, so the list says where the next
+        // rename acts.
+        if (storeNew(highlight_, currentIndex_))
+            changed(Aspect::ItemIndex);
         ShowHandlerException(e);
     }
 }

@@ -434,6 +434,13 @@ void TFileListBox::userTypeChar(const std::string& ch, unsigned long at)
     }
 }
 
+void TFileListBox::userSelectAll()
+{
+    if (!IsEnabledChain() || !multiSelect_ || items_.empty() || selCount_ == Count())
+        return;
+    SelectAll();
+}
+
 void TFileListBox::userDoubleClick(int i, bool shift, bool ctrl)
 {
     if (!IsEnabledChain() || !IsShowing())

@@ -352,6 +352,30 @@ TEST_F(FileListTest, SpaceTurnsTheCurrentEntryOverAndShiftArrowsExtend)
     }
 }
 
+TEST_F(FileListTest, SelectAllKeySelectsEveryEntryWhereSeveralCanBe)
+{
+    struct Row {
+        const char* name;
+        bool multi, extended;
+        std::set<int> selected;
+    };
+    show({"a", "b", "c", "d"});
+    for (const Row& row : {Row{"single selection", false, true, {1}},
+                           Row{"extended selection", true, true, {0, 1, 2, 3}},
+                           Row{"one by one", true, false, {0, 1, 2, 3}}}) {
+        SCOPED_TRACE(row.name);
+        list->SetMultiSelect(row.multi);
+        list->SetExtendedSelect(row.extended);
+        list->userSelect(1);
+        takeLog();
+        list->userSelectAll();
+        EXPECT_EQ(selection(), row.selected);
+        // The current entry stays: no change event, and the load keeps its file.
+        EXPECT_EQ(list->ItemIndex(), 1);
+        EXPECT_EQ(takeLog(), "");
+    }
+}
+
 TEST_F(FileListTest, DoubleClickInOneByOneSelectionSelectsOnce)
 {
     show(tenFiles);

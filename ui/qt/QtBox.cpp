@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -83,6 +87,17 @@ QString breakLongWords(const QString& text, const QFontMetrics& fm)
 
 } // namespace
 
+int boxTitleRoom(const QString& title, const QWidget& box)
+{
+    // The window manager draws the title in a face of its own, mostly a bold one of about the
+    // window's size, between the box's icon and its buttons (minimize, maximize, close).
+    QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    face.setBold(true);
+    const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box),
+                             QFontMetrics(face).height());
+    return QFontMetrics(face).horizontalAdvance(title) + 4 * (bar + 6) + 24;
+}
+
 TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
 {
     QMessageBox mb(owner);
@@ -105,6 +120,12 @@ TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
         if (b == box.escapeButton)
             mb.setEscapeButton(qb);
     }
+    // A short text makes a narrow box, which would cut its title down to "..."; the box is
+    // at least as wide as its whole title.
+    if (auto* grid = qobject_cast<QGridLayout*>(mb.layout()))
+        grid->addItem(new QSpacerItem(boxTitleRoom(mb.windowTitle(), mb), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     mb.exec();
     // The window that had the input gets it back, with the focus where it was.
     if (owner && owner->isVisible())

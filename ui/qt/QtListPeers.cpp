@@ -12,8 +12,10 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include "ui/FileCtrl.h"
 #include "ui/qt/QtPeer.h"
@@ -59,6 +61,17 @@ std::optional<std::string> typedChar(const QKeyEvent* e)
     if (t.isEmpty() || t.size() > 2 || t[0].unicode() <= 0x20 || t[0].unicode() == 0x7F)
         return std::nullopt;
     return qtext::fromQt(t);
+}
+
+// A name as the rows draw it, marks and all.
+QString shownText(const std::string& name)
+{
+    if (showsPlain(name))
+        return qtext::toQt(name);
+    QString text;
+    for (const ShownPiece& piece : shownName(name))
+        text += piece.text;
+    return text;
 }
 
 class QtRowsPeer;
@@ -216,11 +229,14 @@ public:
         model_->text = [this](int i) { return qtext::toQt(list_.Item(i)); };
         model_->icon = [this](int i) { return qpictures::folder(i <= currentRow()); };
         model_->rowSize = [this] {
-            return QSize(std::max(list_.HorizontalExtent(), view_->viewport()->width()), rowHeight);
+            return QSize(
+                std::max({list_.HorizontalExtent(), deepestRow_, view_->viewport()->width()}),
+                rowHeight);
         };
         delegate_->selected = [this](int i) { return i == list_.ItemIndex(); };
         delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
         delegate_->indent = [this](int i) { return list_.ItemIndent(i); };
+        delegate_->name = [this](int i) { return std::string_view(list_.Item(i)); };
         view_->setResizeMode(QListView::Adjust);
         // The count handler measures the entries in the list's own font.
         list_.Measurer = [this](const std::string& text) {
@@ -233,14 +249,44 @@ protected:
     int currentEntry() const override { return list_.ItemIndex(); }
     void showItems() override
     {
+        deepestRow_ = 0;
+        const QFontMetrics fm(view_->font());
+        for (int i = 0; i < list_.Count(); ++i)
+            deepestRow_ = std::max(deepestRow_, list_.ItemIndent(i) + pictureRoom +
+                                                    fm.horizontalAdvance(shownText(list_.Item(i))));
         model_->resetRows();
         showItemIndex();
     }
     void showItemIndex() override
     {
         QtRowsPeer::showItemIndex();
-        if (list_.ItemIndex() >= 0)
-            view_->scrollTo(model_->index(list_.ItemIndex()));
+        keepHighlightInSight();
+        // A path wider than the list brings its horizontal scroll bar once the view has laid
+        // out its rows anew, after this; the bar takes the bottom row's room, so the highlight
+        // is brought into sight again then.
+        QTimer::singleShot(0, this, [this, view = QPointer<QListView>(view_)] {
+            if (view)
+                keepHighlightInSight();
+        });
+    }
+    void keepHighlightInSight()
+    {
+        const int i = list_.ItemIndex();
+        if (i < 0 || i >= list_.Count())
+            return;
+        view_->scrollTo(model_->index(i));
+        showAcross(list_.ItemIndent(i));
+    }
+    // A folder deep down a long path is indented past the list's width: the list scrolls
+    // sideways to the highlighted folder's picture and the start of its name, so it never
+    // shows a blank stretch of indent where the current folder is.
+    void showAcross(int indent)
+    {
+        QScrollBar* bar = view_->horizontalScrollBar();
+        const int width = view_->viewport()->width();
+        const int left = std::max(0, indent - TDirectoryListBox::IndentStep);
+        if (indent < bar->value() || indent + pictureRoom > bar->value() + width)
+            bar->setValue(left);
     }
     // The horizontal extent.
     void showState() override { view_->doItemsLayout(); }
@@ -266,6 +312,11 @@ protected:
 
 private:
     static constexpr int rowHeight = TDirectoryListBox::RowHeight;
+    // The picture beside a name and the gaps around it, as the count handler allows for it.
+    static constexpr int pictureRoom = 38;
+    // The width the widest row needs with its indent: deep in a long path the indents alone
+    // can be wider than the extent the count handler measures from the names.
+    int deepestRow_ = 0;
 
     // The current folder: the last entry of the path down to it.
     int currentRow() const
@@ -295,6 +346,7 @@ public:
         };
         delegate_->selected = [this](int i) { return list_.Selected(i); };
         delegate_->current = [this](int i) { return i == list_.FocusIndex(); };
+        delegate_->name = [this](int i) { return list_.ItemView(i); };
         // The user's scrolling moves the component's top row.
         // (The scroll bars keep their signals: the view scrolls by them.)
         connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
@@ -363,6 +415,10 @@ protected:
         }
         if (key) {
             list_.userKeyNav(*key, has(e, Qt::ShiftModifier), has(e, Qt::ControlModifier));
+            return true;
+        }
+        if (e->matches(QKeySequence::SelectAll)) {
+            list_.userSelectAll();
             return true;
         }
         return QtRowsPeer::keyPress(target, e);

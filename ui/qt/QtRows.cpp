@@ -1,8 +1,92 @@
 #include "ui/qt/QtRows.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QPainter>
 #include <QPen>
+#include <QStyle>
 #include <QWidget>
+
+#include "platform/Utf8.h"
+
+namespace {
+
+QString codeOf(char32_t c)
+{
+    return QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The mark of a character that would not show as itself; empty for one that does.
+QString markOf(char32_t c)
+{
+    // The two a user meets most have pictures that the usual faces carry; the others are
+    // told by their numbers.
+    if (c == U'\n')
+        return QStringLiteral("\u23CE");
+    if (c == U'\t')
+        return QStringLiteral("\u21E5");
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return codeOf(c);
+    // A blank inside the name shows as the gap it is; one of another kind would look the same.
+    if (c != U' ' && (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format))
+        return codeOf(c);
+    return {};
+}
+
+} // namespace
+
+bool showsPlain(std::string_view name)
+{
+    for (const char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b >= 0x7F)
+            return false;
+    }
+    return name.empty() || (name.front() != ' ' && name.back() != ' ');
+}
+
+std::vector<ShownPiece> shownName(std::string_view name)
+{
+    std::vector<ShownPiece> pieces;
+    const auto add = [&](const QString& text, bool mark) {
+        if (text.isEmpty())
+            return;
+        if (!pieces.empty() && pieces.back().mark == mark)
+            pieces.back().text += text;
+        else
+            pieces.push_back({text, mark});
+    };
+    // The blanks at either end of the name, which show as nothing (at the start, no more than
+    // a shift of the name by a few pixels).
+    const std::size_t leading = std::min(name.find_first_not_of(' '), name.size());
+    std::size_t trailing = name.size();
+    while (trailing > leading && name[trailing - 1] == ' ')
+        --trailing;
+    for (std::size_t i = 0; i < name.size();) {
+        if (i < leading || i >= trailing) {
+            add(QStringLiteral("\u2423"), true);
+            ++i;
+            continue;
+        }
+        const std::size_t n = utf8::sequenceLength(name, i);
+        if (n == 0) {
+            add(QStringLiteral("<%1>")
+                    .arg(uint(static_cast<unsigned char>(name[i])), 2, 16, QLatin1Char('0'))
+                    .toUpper(),
+                true);
+            ++i;
+            continue;
+        }
+        const char32_t c = utf8::decode(name, i, n);
+        if (const QString mark = markOf(c); !mark.isEmpty())
+            add(mark, true);
+        else
+            add(QString::fromUcs4(&c, 1), false);
+        i += n;
+    }
+    return pieces;
+}
 
 int RowModel::rowCount(const QModelIndex& parent) const
 {
@@ -51,7 +135,14 @@ void RowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     QStyleOptionViewItem o = option;
     if (indent)
         o.rect.setLeft(o.rect.left() + indent(index.row()));
-    QStyledItemDelegate::paint(p, o, index);
+    std::vector<ShownPiece> pieces;
+    if (name)
+        if (const std::string_view n = name(index.row()); !showsPlain(n))
+            pieces = shownName(n);
+    if (pieces.size() > 1 || (pieces.size() == 1 && pieces[0].mark))
+        paintMarked(p, o, index, pieces);
+    else
+        QStyledItemDelegate::paint(p, o, index);
     // The current row of the list that has the focus wears a dotted frame in its text's
     // colour, which shows on a selected row as on any other (the style's own mark may not).
     const int row = index.row();
@@ -74,4 +165,47 @@ void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInde
     option->state.setFlag(QStyle::State_Selected, selected && selected(row));
     option->state.setFlag(QStyle::State_HasFocus,
                           current && current(row) && focusOwner_->hasFocus());
+}
+
+// The row as the style draws it (background, selection, picture), its name then piece by
+// piece: the characters in the row's text colour, the marks halfway to the background.
+void RowDelegate::paintMarked(QPainter* p, QStyleOptionViewItem o, const QModelIndex& index,
+                              const std::vector<ShownPiece>& pieces) const
+{
+    initStyleOption(&o, index);
+    QString whole;
+    for (const ShownPiece& piece : pieces)
+        whole += piece.text;
+    o.text = whole;
+    const QWidget* widget = o.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &o, widget);
+    o.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, p, widget);
+
+    const bool isSelected = o.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorGroup group = !o.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                       : o.state.testFlag(QStyle::State_Active)
+                                           ? QPalette::Normal
+                                           : QPalette::Inactive;
+    const QColor ink =
+        o.palette.color(group, isSelected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor ground = o.palette.color(group, isSelected ? QPalette::Highlight : QPalette::Base);
+    const QColor faint =
+        QColor::fromRgbF((ink.redF() + ground.redF()) / 2, (ink.greenF() + ground.greenF()) / 2,
+                         (ink.blueF() + ground.blueF()) / 2);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    textRect.adjust(margin, 0, -margin, 0);
+    p->save();
+    p->setFont(o.font);
+    p->setClipRect(textRect);
+    const QFontMetrics fm(o.font);
+    const int baseline = textRect.top() + (textRect.height() - fm.height()) / 2 + fm.ascent();
+    int x = textRect.left();
+    for (const ShownPiece& piece : pieces) {
+        p->setPen(piece.mark ? faint : ink);
+        p->drawText(QPoint(x, baseline), piece.text);
+        x += fm.horizontalAdvance(piece.text);
+    }
+    p->restore();
 }

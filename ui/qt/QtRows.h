@@ -3,10 +3,27 @@
 // no widget per row), and a delegate that shows the component's selection and current row.
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include <QAbstractListModel>
 #include <QIcon>
 #include <QStyledItemDelegate>
+
+// A name as a list draws it: what would not show as itself, or would look like another
+// character, is drawn as a mark in a lighter colour, so two names never look alike. A blank at
+// either end shows as "␣", a line break as "⏎", a tab as "⇥", a byte that is not UTF-8 by its value
+// ("<FF>"), and another control character, a blank other than the space or an invisible
+// character by its number ("<U+000D>", "<U+00A0>", "<U+200B>"). The name itself stays as it is.
+struct ShownPiece {
+    QString text;
+    bool mark = false;
+    bool operator==(const ShownPiece&) const = default;
+};
+std::vector<ShownPiece> shownName(std::string_view name);
+// The quick look before shownName: true for a name that surely shows as it is (ASCII without
+// a control character or a blank at either end).
+bool showsPlain(std::string_view name);
 
 class RowModel : public QAbstractListModel {
 public:
@@ -32,6 +49,8 @@ public:
     std::function<bool(int)> selected;
     std::function<bool(int)> current;
     std::function<int(int)> indent; // may be empty
+    // The row's name as it is on disk, drawn with its marks (may be empty: the text as it is).
+    std::function<std::string_view(int)> name;
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -40,5 +59,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    void paintMarked(QPainter* p, QStyleOptionViewItem o, const QModelIndex& index,
+                     const std::vector<ShownPiece>& pieces) const;
     QWidget* focusOwner_;
 };
