@@ -26,6 +26,7 @@
 #include "journal/Record.h"
 #include "journal/RunFile.h"
 #include "journal/Store.h"
+#include "platform/Folder.h"
 #include "platform/LastError.h"
 
 namespace {
@@ -351,7 +352,7 @@ struct TJournalRun::TListing {
 
     void Read(const std::string& path, std::future<void> indexed)
     {
-        const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = OpenFolder(path);
         if (fd < 0)
             return;
         if (fstat(fd, &folder) == 0) {
@@ -460,9 +461,8 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     };
 
     // The identities tell the undo whether the file at a new name is still the one renamed.
-    dirFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd_ < 0 && errno == ENAMETOOLONG)
-        dirFd_ = OpenFolderWithoutLinks(folder_); // deeper than the kernel takes at once
+    // Any depth: a folder deeper than the kernel takes a path at once is walked to.
+    dirFd_ = OpenFolder(folder_);
 
     struct statfs fs {};
     struct stat dirStat {};
