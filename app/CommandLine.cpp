@@ -2,8 +2,10 @@
 
 #include "app/JournalCommands.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/Folder.h"
 
@@ -159,7 +161,8 @@ std::string helpText()
 {
     std::string text = usageLine() + "\n";
     text += "Renames the files of a folder, one by one from the keyboard or as a numbered group.\n"
-            "Starts in FOLDER, or in the current folder when none is given.\n\n";
+            "Starts in FOLDER, or in the current folder when none is given; given a file, starts\n"
+            "in its folder with that file as the current entry.\n\n";
     for (const Option& o : options()) {
         std::string names = o.shortName ? std::string(o.shortName) + ", " : "    ";
         names += o.name;
@@ -182,7 +185,22 @@ std::string versionText()
     return std::string(programName) + " " + QUORVIX_VERSION + "\n";
 }
 
-std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err)
+namespace {
+
+// A path that names a file, split into its folder and its name: "photos/beach.jpg" into
+// "photos" and "beach.jpg", "beach.jpg" into "." and "beach.jpg", "/beach.jpg" into "/".
+std::pair<std::string, std::string> folderAndName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+} // namespace
+
+std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err,
+                            std::string* entry)
 {
     switch (request.action) {
     case Action::Help:
@@ -205,6 +223,16 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
         return std::nullopt;
     const std::string& folder = *request.folder;
     const int fault = EnterFolder(folder);
+    if (fault == ENOTDIR) {
+        // Something that is there but no folder: a file, whose folder the window starts in.
+        // (A path that runs on through a file, "notes.txt/x", fails to enter as well.)
+        const auto [parent, name] = folderAndName(folder);
+        if (!name.empty() && EnterFolder(parent) == 0) {
+            if (entry)
+                *entry = name;
+            return std::nullopt;
+        }
+    }
     if (fault == 0)
         return std::nullopt;
     err << programName << ": cannot open the folder '" << folder << "': " << std::strerror(fault)

@@ -54,7 +54,10 @@ std::string versionText();
 // Answers a request that is not a window: writes its text and gives the exit code. For a
 // window in a folder, makes the folder the current directory, as if the program had been
 // started there; a folder that cannot be entered is reported like a wrong command line.
+// A file given in place of the folder (as the desktop's menu entry hands one over) starts the
+// window in the file's folder, and its name goes to *entry, the entry the window makes current.
 // Nothing (no exit code) means: go on and show the window.
-std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err);
+std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostream& err,
+                            std::string* entry = nullptr);
 
 } // namespace cmdline

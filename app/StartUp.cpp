@@ -5,13 +5,14 @@
 #include "forms/splash.h"
 #include "journal/Journal.h"
 
-void CreateWindows(TApplication& app)
+void CreateWindows(TApplication& app, const std::string& startEntry)
 {
     app.CreateOwnedForm(SplashForm);
     SplashForm->Show();
     SplashForm->Repaint();
     app.Initialize();
     app.CreateForm(Form1);
+    Form1->StartEntry = startEntry;
     app.CreateForm(AboutBox);
 }
 

@@ -65,7 +65,9 @@ int main(int argc, char** argv)
     // once it has been painted.
     if (request.action == cmdline::Action::Undo || request.action == cmdline::Action::History)
         TJournal().Compact();
-    if (const std::optional<int> exitCode = cmdline::carryOut(request, std::cout, std::cerr))
+    std::string startEntry; // a file given in place of the folder
+    if (const std::optional<int> exitCode =
+            cmdline::carryOut(request, std::cout, std::cerr, &startEntry))
         return *exitCode;
 
     // The fonts' configuration is read while Qt connects to the display.
@@ -90,7 +92,7 @@ int main(int argc, char** argv)
     TJournalUpkeep upkeep;
     const std::unique_ptr<QObject> afterFirstPaint(whenMainWindowPainted([&] { upkeep.Start(); }));
     try {
-        CreateWindows(app);
+        CreateWindows(app, startEntry);
         app.Run();
     } catch (const Exception& e) {
         // An error that escapes start-up is shown like any other, then the program ends.

@@ -59,8 +59,9 @@ public:
                     unlink((path_ + "/" + e->d_name).c_str());
             closedir(d);
         }
-        if (!oldCwd_.empty())
-            (void)chdir(oldCwd_.c_str());
+        // A scratch folder's clean-up has nobody to report a failed return to.
+        if (!oldCwd_.empty() && chdir(oldCwd_.c_str()) != 0) {
+        }
         rmdir(path_.c_str());
     }
     ScratchFolder(const ScratchFolder&) = delete;

@@ -64,14 +64,16 @@ part read && pin "$bin/bench_tool" make "$work/huge" 1000000 15
 bytes15=$("$bin/bench_tool" namebytes "$work/big15")
 bytes30=$("$bin/bench_tool" namebytes "$work/big30")
 
-# Moves: the group run, the bare renameat2 loop and the perl rename tool over the same 10,000
-# names, each in a fresh folder.
+# Moves: the group run through the shown window's click, the bare renameat2 loop and the perl
+# rename tool over the same 10,000 names, each in a fresh folder; and a shift-by-one
+# renumbering of 10,000 files (each name taken by the next file) beside the bare loop in the one
+# order that works. The window runs on Qt's offscreen platform.
 moves=10000
 perl_expr='s/^file(\d{5})\.txt$/sprintf("gfile%s%05d.txt",$1,$1+1)/e'
 for ((r = 0; r < reps; r++)); do
   part moves || break
   echo "moves, repetition $((r + 1)) of $reps" >&2
-  for kind in $(turned $r bare group perl); do
+  for kind in $(turned $r bare group perl shift-bare shift); do
     d=$work/run/moves-$kind-$r
     if [ $kind = perl ]; then
       "$bin/bench_moves" make "$d" $moves
@@ -79,7 +81,7 @@ for ((r = 0; r < reps; r++)); do
       "$bin/bench_moves" check "$d" $moves
       keep moves-perl "$(field wall_ms "$out")"
     else
-      out=$(pin "$bin/bench_moves" $kind "$d" $moves)
+      out=$(QT_QPA_PLATFORM=offscreen pin "$bin/bench_moves" $kind "$d" $moves 2>/dev/null)
       keep moves-$kind "$(field ms "$out")"
     fi
     rm -rf "$d"
@@ -141,7 +143,8 @@ m() { median "$1"; }
 rows=$work/rows
 {
   part moves && {
-  echo "group rename, 10,000 files, vs a bare renameat2(RENAME_NOREPLACE) loop|$(m moves-group) ms|$(m moves-bare) ms|$(m moves-group)|$(m moves-bare)|<=|1.10"
+  echo "group rename through the window's click, 10,000 files, no chains, journal included, vs a bare renameat2(RENAME_NOREPLACE) loop|$(m moves-group) ms|$(m moves-bare) ms|$(m moves-group)|$(m moves-bare)|<=|1.10"
+  echo "group rename through the window's click, shift-by-one renumbering of 10,000 files, vs the bare loop in the right order|$(m moves-shift) ms|$(m moves-shift-bare) ms|$(m moves-shift)|$(m moves-shift-bare)|<=|1.15"
   echo "perl rename tool, same 10,000 moves, vs the group rename|$(m moves-perl) ms|$(m moves-group) ms|$(m moves-perl)|$(m moves-group)|>=|2.00"
   }
   part paint && {

@@ -13,9 +13,14 @@ public:
     // reason: why the move from one name to the other was refused, without a line break.
     void Add(const std::string& from, const std::string& to, const std::string& reason)
     {
+        Add(from + " -> " + to + ": " + reason);
+    }
+    // line: one move's "from -> to: reason" as it was made up elsewhere.
+    void Add(std::string line)
+    {
         ++count_;
         if (lines_.size() < maxListed)
-            lines_.push_back(from + " -> " + to + ": " + reason);
+            lines_.push_back(std::move(line));
     }
     bool Empty() const { return count_ == 0; }
     std::string Message() const

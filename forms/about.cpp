@@ -36,7 +36,8 @@ TAboutBox::TAboutBox()
     SetFont(TFont{});
     OnCreate = handler(this, &TAboutBox::FormCreate);
 
-    // The labels and the picture stand in the panel, their places relative to it.
+    // The panel holds the picture; the labels stand on the window above it, their places
+    // relative to the window.
     Panel1 = new TPanel(this);
     Panel1->Name = "Panel1";
     Panel1->SetBounds(8, 16, 281, 153);
@@ -66,7 +67,7 @@ TAboutBox::TAboutBox()
         {&lblURLhttp, "lblURLhttp", 80, 122, 140, 13, "https://www.talvenor.example/"},
     };
     for (const LabelRow& row : labels) {
-        auto* l = new TLabel(Panel1);
+        auto* l = new TLabel(this);
         l->Name = row.name;
         l->SetBounds(row.left, row.top, row.width, row.height);
         l->SetCaption(row.caption);
@@ -76,9 +77,15 @@ TAboutBox::TAboutBox()
     title.Height = 19;
     title.Bold = true;
     Label1->SetFont(title);
+    // The links are reached by Tab after "OK", which has the focus when the window opens, so
+    // Enter still closes it at once.
     lblURLmail->SetFont(linkFont());
+    lblURLmail->SetLink(true);
+    lblURLmail->SetTabOrder(1);
     lblURLmail->OnClick = handler(this, &TAboutBox::lblURLmailClick);
     lblURLhttp->SetFont(linkFont());
+    lblURLhttp->SetLink(true);
+    lblURLhttp->SetTabOrder(2);
     lblURLhttp->OnClick = handler(this, &TAboutBox::lblURLhttpClick);
 
     OKButton = new TButton(this);
@@ -87,7 +94,7 @@ TAboutBox::TAboutBox()
     OKButton->SetCaption("OK");
     OKButton->SetDefault(true);
     OKButton->SetModalResult(mrOk);
-    OKButton->SetTabOrder(1);
+    OKButton->SetTabOrder(0);
     OKButton->OnClick = handler(this, &TAboutBox::OKButtonClick);
 }
 

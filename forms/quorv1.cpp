@@ -41,6 +41,7 @@ void TForm1::layoutFrame()
     MenuItem3 = new TMenuItem(this);
     MenuItem3->Name = "MenuItem3";
     MenuItem3->SetCaption("E&xit");
+    MenuItem3->SetShortCut("Ctrl+Q"); // the desktop's key for quitting; it asks as "Exit" does
     MenuItem3->OnClick = handler(this, &TForm1::mnuExitClickClick);
     MenuItem1->Add(MenuItem3);
     Option1 = new TMenuItem(this);
@@ -80,21 +81,22 @@ void TForm1::layoutFrame()
         TToolButton** button;
         const char* name;
         const char* spoken; // what a screen reader calls the picture button
+        const char* tip;    // the caption of the action or page it stands for, as its tooltip
         TToolButtonStyle style;
         int width;
         int image;
         void (TForm1::*onClick)(TObject*);
     };
     const ButtonRow buttons[] = {
-        {&ToolButton1, "ToolButton1", "Exit", TToolButtonStyle::tbsButton, 39, 0,
+        {&ToolButton1, "ToolButton1", "Exit", "Exit", TToolButtonStyle::tbsButton, 39, 0,
          &TForm1::mnuExitClickClick},
-        {&ToolButton2, "ToolButton2", "", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
-        {&cmdActiveSingle, "cmdActiveSingle", "Single page", TToolButtonStyle::tbsButton, 39, 1,
-         &TForm1::cmdActiveSingleClick},
-        {&cmdActiveGroup, "cmdActiveGroup", "Group page", TToolButtonStyle::tbsButton, 39, 2,
-         &TForm1::cmdActiveGroupClick},
-        {&ToolButton3, "ToolButton3", "", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
-        {&ToolButton4, "ToolButton4", "About", TToolButtonStyle::tbsButton, 39, 3,
+        {&ToolButton2, "ToolButton2", "", "", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
+        {&cmdActiveSingle, "cmdActiveSingle", "Single page", "Single", TToolButtonStyle::tbsButton,
+         39, 1, &TForm1::cmdActiveSingleClick},
+        {&cmdActiveGroup, "cmdActiveGroup", "Group page", "Group", TToolButtonStyle::tbsButton, 39,
+         2, &TForm1::cmdActiveGroupClick},
+        {&ToolButton3, "ToolButton3", "", "", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
+        {&ToolButton4, "ToolButton4", "About", "About", TToolButtonStyle::tbsButton, 39, 3,
          &TForm1::mnuEngClickAbout},
     };
     int left = 0;
@@ -102,6 +104,8 @@ void TForm1::layoutFrame()
         auto* b = new TToolButton(ToolBar1);
         b->Name = row.name;
         b->SetAccessibleName(row.spoken);
+        b->SetHint(row.tip);
+        b->SetShowHint(*row.tip != 0);
         b->SetStyle(row.style);
         b->SetBounds(left, 2, row.width, 38);
         b->SetImageIndex(row.image);
@@ -179,8 +183,18 @@ void TForm1::PageControl1Change(TObject*)
     FileListBox1->SetMultiSelect(PageControl1->ActivePage() != Single);
 }
 
-void TForm1::FormShow(TObject*)
+void TForm1::FormShow(TObject* Sender)
 {
+    // The list has just been read: the file the program was started with becomes current.
+    if (!StartEntry.empty()) {
+        for (int i = 0; i < FileListBox1->Count(); ++i)
+            if (FileListBox1->ItemView(i) == StartEntry) {
+                FileListBox1->SetItemIndex(i);
+                FileListBox1Change(Sender);
+                break;
+            }
+        StartEntry.clear();
+    }
     // Closing a window that is not the main one only hides it: the splash stays, hidden, until
     // the program ends. (The main window's own tests run it without a splash.)
     if (!SplashForm)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "journal/Journal.h"
+#include "plan/Plan.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
@@ -133,6 +134,10 @@ public:
     void cmdActiveGroupClick(TObject* Sender);
     void PageControl1Change(TObject* Sender);
     void mnuEngClickAbout(TObject* Sender);
+    // The entry the window makes current and loads when it first shows, as a click on it
+    // would (a file the program was started with); empty, or a name the list does not hold:
+    // none.
+    std::string StartEntry;
 
     // File browser handlers.
     void DirectoryListBox1Change(TObject* Sender);
@@ -184,6 +189,14 @@ public:
     const std::string& OriFileExt() const { return sOriFileExt; }
     const std::string& OriDiskName() const { return sOriDiskName; }
 
+    // The Group page's run as the page's settings and the list's selection make it now; the
+    // page's three checks come first (btnGroupRenameClick).
+    TPlan PlanGroupPage(TDiskCheck check = TDiskCheck::AsNeeded);
+    // Carries out a plan of the Group page exactly as it stands: the moved entries show their
+    // names on disk, the refused ones keep theirs and stay selected, and the failures are told
+    // in one box, in list order.
+    void CarryOutGroupPlan(TPlan& plan);
+
 private:
     // Layout, one function per area, in the order of creation (z-order).
     void layoutFrame();
@@ -201,7 +214,9 @@ private:
 
     // Records a run of moves in the folder shown before its first move. A journal that
     // cannot be written says so once per session; the renames go on without it.
-    bool openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves);
+    bool openJournalRun(TJournalRun& run, const std::string& folder,
+                        const std::vector<TPlannedMoveView>& moves);
+    TJournalOpen journalOpener();
     bool journalFailureTold = false;
     // The keyboard flow goes on in field.
     void enterField(TEdit* field);

@@ -1,25 +1,13 @@
 // The "Group" page: renames the selected entries to a numbered series.
 
-#include <algorithm>
-#include <charconv>
-#include <deque>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
-#include "forms/EntryMove.h"
 #include "forms/FailedMoves.h"
 #include "forms/Look.h"
 #include "forms/quorv1.h"
-#include "platform/Files.h"
-#include "platform/NameResolve.h"
+#include "plan/Plan.h"
 #include "platform/Text.h"
-#include "platform/Utf8.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -82,6 +70,7 @@ void TForm1::layoutGroup()
     sAddinBack->Name = "sAddinBack";
     sAddinBack->SetBounds(91, 54, 57, 21);
     sAddinBack->SetTabOrder(4);
+    sAddinBack->SetAccessibleName("Suffix after name"); // both suffix labels read "Suffix"
 
     iStartSeqNumber = new TMaskEdit(Group);
     iStartSeqNumber->Name = "iStartSeqNumber";
@@ -95,6 +84,7 @@ void TForm1::layoutGroup()
     sAddinSeqBack->Name = "sAddinSeqBack";
     sAddinSeqBack->SetBounds(186, 54, 41, 21);
     sAddinSeqBack->SetTabOrder(10);
+    sAddinSeqBack->SetAccessibleName("Suffix after number");
 
     cbLeading0 = new TCheckBox(Group);
     cbLeading0->Name = "cbLeading0";
@@ -238,104 +228,56 @@ void TForm1::cbChgGroupExtClick(TObject*)
 
 namespace {
 
-constexpr std::size_t maxPart = 255;
-
-// What every name of one run is built from, read from the page when the run starts.
-struct TGroupShape {
-    bool changeName;
-    bool keepName;
-    bool changeExt;
-    std::string prefix;
-    std::string suffix;
-    std::string numberSuffix;
-    std::string newExt;
-};
-
-// The run's names, each ended by a NUL so that it goes to the system as it stands, in blocks
-// that never move: a name's view stays good for the whole run, and no name costs a block of
-// its own.
-class TNameStore {
-public:
-    std::string_view Add(std::initializer_list<std::string_view> parts)
-    {
-        std::size_t size = 0;
-        for (const std::string_view part : parts)
-            size += part.size();
-        if (blocks_.empty() || left_ < size + 1) {
-            const std::size_t block = std::max(size + 1, blockSize);
-            blocks_.emplace_back(new char[block]);
-            next_ = blocks_.back().get();
-            left_ = block;
-        }
-        char* const start = next_;
-        for (const std::string_view part : parts)
-            next_ = std::copy(part.begin(), part.end(), next_);
-        *next_++ = '\0';
-        left_ -= size + 1;
-        return std::string_view(start, size);
-    }
-
-private:
-    static constexpr std::size_t blockSize = 256 * 1024;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    char* next_ = nullptr;
-    std::size_t left_ = 0;
-};
-
-// The entry's new name, added to the store.
-std::string_view groupName(const TGroupShape& shape, std::string_view entry,
-                           std::string_view number, TNameStore& store)
+// The list's entries in list order, as the plan takes them.
+std::vector<TListedEntry> listedEntries(const TFileListBox& list)
 {
-    const TNameParts split = SplitGroupNameParts(entry);
-    const std::string_view ext = shape.changeExt ? std::string_view(shape.newExt) : split.Ext;
-    if (!shape.changeName)
-        return store.Add({split.Stem, ext});
-    if (!shape.keepName)
-        return store.Add({shape.prefix, number, shape.numberSuffix, ext});
-    return store.Add({shape.prefix, split.Stem, shape.suffix, number, shape.numberSuffix, ext});
-}
-
-// The sequence number as "%d" writes it, or "%0<width>d" with leading zeros: the sign first,
-// then zeros up to the width. Written without the format machinery, since a run formats one
-// number per file.
-class TSequenceNumber {
-public:
-    explicit TSequenceNumber(int width) : width_(width) {}
-    std::string_view Of(int n)
-    {
-        char digits[16];
-        const unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
-        const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-        const int count = int(end - digits);
-        char* out = text_;
-        if (n < 0)
-            *out++ = '-';
-        for (int pad = width_ - count - (n < 0 ? 1 : 0); pad > 0; --pad)
-            *out++ = '0';
-        out = std::copy(digits, const_cast<char*>(end), out);
-        return std::string_view(text_, std::size_t(out - text_));
-    }
-
-private:
-    int width_;
-    char text_[40];
-};
-
-// The extension holds at most 255 bytes with its dot, and is never cut inside a character.
-std::string newExtension(const std::string& typed)
-{
-    const std::string ext = "." + typed;
-    return ext.substr(0, utf8::prefixLength(ext, 0, maxPart));
-}
-
-std::string withoutLineBreak(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
+    std::vector<TListedEntry> entries;
+    entries.reserve(std::size_t(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        entries.push_back({list.ItemView(i), list.Selected(i)});
+    return entries;
 }
 
 } // namespace
+
+TPlan TForm1::PlanGroupPage(TDiskCheck check)
+{
+    const bool leadingZeros = cbLeading0->Checked();
+    const TGroupSettings settings{
+        .ChangeName = cbChgGroupFn->Checked(),
+        .KeepName = cbKeepOriName->Checked(),
+        .ChangeExt = cbChgGroupExt->Checked(),
+        .Prefix = sAddinFront->Text(),
+        .Suffix = sAddinBack->Text(),
+        .NumberSuffix = sAddinSeqBack->Text(),
+        .NewExt = sChgGroupExt->Text(),
+        .Start = CStrToInt(iStartSeqNumber->Text()),
+        .Width = leadingZeros ? CStrToInt(iSeqLen->Text()) : 0,
+    };
+    return PlanGroupRun(FileListBox1->Directory(), listedEntries(*FileListBox1), settings, check);
+}
+
+void TForm1::CarryOutGroupPlan(TPlan& plan)
+{
+    const TRunOutcome outcome = CarryOut(plan, journalOpener());
+    TFailedMoves failures("Some files could not be renamed:");
+    for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
+        const TPlanRow& row = plan.Rows()[r];
+        const TEntryOutcome& o = outcome.Rows[r];
+        if (o.Moved)
+            continue;
+        // A failure that left the file at another name shows that name, still selected, so
+        // the user can correct the settings and run again.
+        if (o.NameOnDisk != row.OldName) {
+            FileListBox1->SetItem(row.Entry, std::string(o.NameOnDisk));
+            FileListBox1->SetSelected(row.Entry, true);
+        }
+        failures.Add(FailureLine(row, o));
+    }
+    FileListBox1->SetItems(outcome.Renamed);
+    if (!failures.Empty())
+        ShowMessage(failures.Message());
+}
 
 void TForm1::btnGroupRenameClick(TObject*)
 {
@@ -355,118 +297,6 @@ void TForm1::btnGroupRenameClick(TObject*)
             return;
         }
     }
-
-    int counter = CStrToInt(iStartSeqNumber->Text());
-    TSequenceNumber numbers(cbLeading0->Checked() ? CStrToInt(iSeqLen->Text()) : 0);
-    const TGroupShape shape{
-        .changeName = cbChgGroupFn->Checked(),
-        .keepName = cbKeepOriName->Checked(),
-        .changeExt = cbChgGroupExt->Checked(),
-        .prefix = sAddinFront->Text(),
-        .suffix = sAddinBack->Text(),
-        .numberSuffix = sAddinSeqBack->Text(),
-        .newExt = cbChgGroupExt->Checked() ? newExtension(sChgGroupExt->Text()) : std::string(),
-    };
-
-    // The whole run is planned first, so that the journal holds it before the first move.
-    // The entries' texts stay as they are until the journal has the plan: the folder's listing
-    // is read against them on a thread of its own meanwhile.
-    const auto selected = std::size_t(FileListBox1->SelCount());
-    TJournalRun journal;
-    journal.ListFolderAhead(FileListBox1->Directory(), selected, [&] {
-        std::vector<std::string_view> sources;
-        sources.reserve(selected);
-        for (int i = 0; i < FileListBox1->Count(); ++i)
-            if (FileListBox1->Selected(i))
-                sources.push_back(FileListBox1->ItemView(i));
-        return sources;
-    });
-    // The entry each move is of, and the name as built where it differs from the name the plan
-    // says it takes on disk (a trailing run of dots and spaces): most names are held once, in
-    // the store, and the plan's names are views of them.
-    std::vector<int> entryOf;
-    // The moves whose names need no question asked: the kernel's one move is tried alone.
-    std::vector<bool> fits;
-    std::unordered_map<std::size_t, std::string> builtNames;
-    TNameStore names;
-    std::vector<TPlannedMoveView> plan;
-    entryOf.reserve(selected);
-    fits.reserve(selected);
-    plan.reserve(selected);
-    for (int i = 0; i < FileListBox1->Count(); ++i) {
-        if (!FileListBox1->Selected(i))
-            continue;
-        // The entry's text is the file's exact name on disk, and the move starts from it.
-        // It is kept apart from the list, whose entries change as moves fail.
-        const std::string_view source = names.Add({FileListBox1->ItemView(i)});
-        std::string_view built = groupName(shape, source, numbers.Of(counter), names);
-        fits.push_back(ListedMoveFits(source, built));
-        if (!built.empty() && (built.back() == '.' || built.back() == ' ')) {
-            std::string whole(built);
-            builtNames.emplace(plan.size(), whole);
-            built = names.Add({NewEntryName(whole)});
-        }
-        plan.push_back({source, built});
-        entryOf.push_back(i);
-        ++counter;
-    }
-
-    openJournalRun(journal, plan);
-    TFailedMoves failures("Some files could not be renamed:");
-    // The names this run has given. A later entry of such a name stands for a file that
-    // vanished before the run: the file there now is one this run has just moved, and stays.
-    // They are kept as views of the plan's names, which they nearly always are. A plan in
-    // which no move starts from a name another gives needs only the names a move gave
-    // elsewhere than planned.
-    const bool chains = journal.Chains();
-    std::unordered_set<std::string_view> given;
-    std::deque<std::string> givenElsewhere;
-    if (chains)
-        given.reserve(plan.size());
-    // The entries of the files moved take their new names in one go once the run is over.
-    std::vector<std::pair<int, std::string_view>> renamed;
-    renamed.reserve(plan.size());
-    for (std::size_t k = 0; k < plan.size(); ++k) {
-        const int i = entryOf[k];
-        const std::string_view source = plan[k].OldName;
-        // The common case: a move from a name no earlier move gave, which the kernel makes.
-        // The store's names end in a NUL.
-        if (fits[k] && (given.empty() || given.count(source) == 0) &&
-            TryMoveAsPlanned(source.data(), plan[k].NewName.data())) {
-            journal.Moved(k, 0);
-            if (chains)
-                given.insert(plan[k].NewName);
-            renamed.emplace_back(i, plan[k].NewName);
-            continue;
-        }
-        const auto built = builtNames.empty() ? builtNames.end() : builtNames.find(k);
-        const std::string oldName(source);
-        const std::string newName =
-            built == builtNames.end() ? std::string(plan[k].NewName) : built->second;
-        TEntryMove move = !given.empty() && given.count(source) ? VanishedEntry(oldName)
-                                                                : MoveListedFile(oldName, newName);
-        journal.Moved(k, move.Error);
-        if (move.Moved) {
-            const bool asPlanned = move.NameOnDisk.empty() || move.NameOnDisk == plan[k].NewName;
-            if (!asPlanned)
-                given.insert(givenElsewhere.emplace_back(std::move(move.NameOnDisk)));
-            else if (chains)
-                given.insert(plan[k].NewName);
-            renamed.emplace_back(i, asPlanned ? plan[k].NewName
-                                              : std::string_view(givenElsewhere.back()));
-        } else {
-            // A refused move leaves the entry on the name the file has on disk, and selected,
-            // so the user can correct the settings and run again; the numbers stay tied to
-            // list order.
-            if (move.NameOnDisk != oldName) {
-                FileListBox1->SetItem(i, move.NameOnDisk);
-                FileListBox1->SetSelected(i, true);
-            }
-            failures.Add(oldName, newName, withoutLineBreak(move.Reason) + move.Whereabouts);
-        }
-    }
-    FileListBox1->SetItems(renamed);
-    journal.Close();
-    if (!failures.Empty())
-        ShowMessage(failures.Message());
+    TPlan plan = PlanGroupPage();
+    CarryOutGroupPlan(plan);
 }

@@ -1,8 +1,7 @@
 // The "Single" page: the current file's stem and extension, renamed from the keyboard.
 
-#include "forms/EntryMove.h"
 #include "forms/quorv1.h"
-#include "platform/NameResolve.h"
+#include "plan/Plan.h"
 #include "platform/Text.h"
 #include "ui/Dialogs.h"
 
@@ -153,21 +152,21 @@ bool TForm1::renameFile()
     if (newName == sOriFileName + "." + sOriFileExt)
         return true;
     const std::string source = sOriDiskName;
-    TJournalRun journal;
-    const std::string planned = NewEntryName(newName);
-    openJournalRun(journal, {{source, planned}});
-    const TEntryMove move = MoveListedFile(source, newName);
-    journal.Moved(0, move.Error);
-    journal.Close();
+    TPlan plan = PlanSingleRename(FileListBox1->Directory(), index, source, newName);
+    const TRunOutcome outcome = CarryOut(plan, journalOpener());
+    const TEntryOutcome& move = outcome.Rows.front();
     // The entry always names the file as it now stands on disk, also after a failure that
     // left it at a temporary name.
-    sOriDiskName = move.Moved && move.NameOnDisk.empty() ? NewEntryName(newName) : move.NameOnDisk;
+    sOriDiskName = std::string(move.NameOnDisk);
     if (move.Moved || sOriDiskName != source) {
         FileListBox1->SetItem(index, sOriDiskName);
         FileListBox1->SetItemIndex(index);
     }
     if (!move.Moved) {
-        ShowMessage(move.Reason + "File: " + source + " -> " + newName + move.Whereabouts);
+        const TPlanRow& row = plan.Rows().front();
+        const std::string_view to = row.DiskName.empty() ? row.BuiltName : row.DiskName;
+        ShowMessage(move.Reason + "\r\nFile: " + source + " -> " + std::string(to) +
+                    move.Whereabouts);
         return false;
     }
     sOriFileName = FileNameEdit->Text();

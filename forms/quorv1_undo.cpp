@@ -8,15 +8,24 @@
 #include "forms/quorv1.h"
 #include "ui/Dialogs.h"
 
-bool TForm1::openJournalRun(TJournalRun& run, const std::vector<TPlannedMoveView>& moves)
+bool TForm1::openJournalRun(TJournalRun& run, const std::string& folder,
+                            const std::vector<TPlannedMoveView>& moves)
 {
-    if (run.OpenHeld(TJournal(), FileListBox1->Directory(), moves))
+    if (run.OpenHeld(TJournal(), folder, moves))
         return true;
     if (!journalFailureTold) {
         journalFailureTold = true;
         ShowMessage("Renames cannot be undone: " + run.ErrorText());
     }
     return false;
+}
+
+TJournalOpen TForm1::journalOpener()
+{
+    return [this](TJournalRun& run, const std::string& folder,
+                  const std::vector<TPlannedMoveView>& moves) {
+        return openJournalRun(run, folder, moves);
+    };
 }
 
 // The entry can be chosen while the shown folder has a rename left to undo.

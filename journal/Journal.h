@@ -188,6 +188,12 @@ public:
     // journal's folder is not to be trusted.
     const std::string& ErrorText() const { return errorText_; }
     const std::string& Id() const { return id_; }
+    // The type (a dirent d_type) the folder's listing gave planned move index's old name when
+    // Open read it, DT_UNKNOWN (0) when it was not read or does not list the name.
+    unsigned char ListedType(std::size_t index) const
+    {
+        return index < listedTypes_.size() ? listedTypes_[index] : 0;
+    }
 
     // For tests that cut a run off: called after each outcome, with the number told so far.
     static std::function<void(std::size_t)> AfterMove;
@@ -206,6 +212,7 @@ private:
     // The new names of moves whose file the plan could only guess (another move of the run
     // put it in place): which file they move is known for sure once they have.
     std::unordered_map<std::size_t, std::string> unsure_;
+    std::vector<unsigned char> listedTypes_;
     DWORD error_ = 0;
     bool chains_ = false;
     std::string id_;

@@ -101,6 +101,7 @@ public:
         slots_.reset(new std::uint64_t[size_]());
         inodes_.reset(new std::uint64_t[names_.size()]);
         listed_.reset(new bool[names_.size()]());
+        types_.reset(new unsigned char[names_.size()]());
         firstMove_.reset(new std::uint32_t[names_.size()]);
         for (std::size_t i = 0; i < names_.size(); ++i) {
             const std::string_view name = names_[i];
@@ -129,6 +130,18 @@ public:
             return false;
         for (std::size_t i = 0; i < moves.size(); ++i)
             if (moves[i].OldName != names_[i])
+                return false;
+        return true;
+    }
+
+    // Whether the index holds these moves' old names, in any order: a plan that orders its
+    // moves only once the listing is under way (chains from their free end) still uses it.
+    bool Holds(const std::vector<TPlannedMoveView>& moves) const
+    {
+        if (moves.size() != names_.size())
+            return false;
+        for (const TPlannedMoveView& m : moves)
+            if (find(m.OldName) == 0)
                 return false;
         return true;
     }
@@ -199,6 +212,7 @@ public:
             if (ref != 0) {
                 inodes_[ref - 1] = e->d_ino;
                 listed_[ref - 1] = true;
+                types_[ref - 1] = e->d_type;
             }
             at += e->d_reclen;
         }
@@ -219,6 +233,19 @@ public:
             return nullptr;
         const std::uint32_t first = firstMove_[i];
         return listed_[first] ? &inodes_[first] : nullptr;
+    }
+
+    // The type the folder lists for the old name of move i, or for name; DT_UNKNOWN when it
+    // does not list it.
+    unsigned char TypeOfMove(std::size_t i) const
+    {
+        return size_ != 0 && listed_[firstMove_[i]] ? types_[firstMove_[i]]
+                                                    : (unsigned char)DT_UNKNOWN;
+    }
+    unsigned char TypeOf(std::string_view name) const
+    {
+        const std::uint32_t ref = find(name);
+        return ref != 0 && listed_[ref - 1] ? types_[ref - 1] : (unsigned char)DT_UNKNOWN;
     }
 
 private:
@@ -244,6 +271,7 @@ private:
     std::unique_ptr<std::uint64_t[]> slots_;
     std::unique_ptr<std::uint64_t[]> inodes_;
     std::unique_ptr<bool[]> listed_;
+    std::unique_ptr<unsigned char[]> types_;
     std::unique_ptr<std::uint32_t[]> firstMove_; // the first move from the same name
     // The move of the entry listed last: its neighbours are tried first for the next one.
     static constexpr std::size_t npos = std::size_t(-1);
@@ -419,6 +447,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     error_ = 0;
     errorText_.clear();
     told_ = moved_ = failed_ = 0;
+    listedTypes_.clear();
     {
         TJournalDir dir(journal.Folder(), true);
         if (!dir.Ok()) {
@@ -476,13 +505,18 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     // serves when it is of this very folder and read to its end.
     std::unique_ptr<TFolderIndex> own;
     TFolderIndex* index = nullptr;
+    // The index made ahead in another order finds each move's old name by the name.
+    bool byName = false;
     if (indexable && ahead && ahead->index && ahead->index->IsOf(moves)) {
         index = ahead->index.get();
+    } else if (indexable && ahead && ahead->index && ahead->index->Holds(moves)) {
+        index = ahead->index.get();
+        byName = true;
     } else if (indexable) {
         own = std::make_unique<TFolderIndex>(oldNames(moves));
         index = own.get();
     }
-    chains_ = index ? index->Chains(moves) : movesChain(moves);
+    chains_ = index && !byName ? index->Chains(moves) : movesChain(moves);
 
     bool indexed = false;
     const auto takeListing = [&] {
@@ -499,6 +533,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         if (index != own.get()) {
             own = std::make_unique<TFolderIndex>(oldNames(moves));
             index = own.get();
+            byName = false;
         }
         const int listFd = openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         indexed = listFd >= 0 && index->Read(listFd);
@@ -542,14 +577,20 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         if (!room(piece + 1))
             return fail();
         takeListing();
+        if (indexed)
+            listedTypes_.assign(moves.size(), (unsigned char)DT_UNKNOWN);
         std::uint64_t inodes[IdentitiesPerRecord];
         for (std::size_t first = 0; first < moves.size(); first += IdentitiesPerRecord) {
             const std::size_t count = std::min(IdentitiesPerRecord, moves.size() - first);
             for (std::size_t k = 0; k < count; ++k) {
                 const std::size_t i = first + k;
+                const std::string_view name = moves[i].OldName;
                 const std::optional<TFileIdentity> file =
-                    indexed ? listed(index->FindOfMove(i))
-                            : IdentityAt(dirFd_, std::string(moves[i].OldName));
+                    !indexed ? IdentityAt(dirFd_, std::string(name))
+                    : byName ? listed(index->Find(name))
+                             : listed(index->FindOfMove(i));
+                if (indexed)
+                    listedTypes_[i] = byName ? index->TypeOf(name) : index->TypeOfMove(i);
                 // A file of another device is no file of this folder's listing.
                 inodes[k] = file && file->Device == std::uint64_t(dirStat.st_dev) ? file->Inode : 0;
                 if (inodes[k] == 0)
@@ -565,7 +606,11 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
             return indexed ? listed(index->Find(name)) : IdentityAt(dirFd_, std::string(name));
         };
         TPlanModel model(onDisk);
+        if (indexed)
+            listedTypes_.assign(moves.size(), (unsigned char)DT_UNKNOWN);
         for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (indexed)
+                listedTypes_[i] = index->TypeOf(moves[i].OldName);
             const auto [file, made] =
                 chains_ ? model.Move(moves[i]) : std::pair(onDisk(moves[i].OldName), false);
             if (made || !file)
@@ -639,5 +684,6 @@ void TJournalRun::Close()
         close(journalFd_);
     journalFd_ = -1;
     unsure_.clear();
+    listedTypes_.clear();
     pending_.clear();
 }

@@ -32,7 +32,7 @@ TMoveBack moveBack(int dirFd, const TRunMove& m)
     }
     // The same move as the rename's, in the folder the visit entered; a case-only move back
     // where the file system ignores case goes by way of a free name, so the old spelling sticks.
-    const TMoveResult moved = MoveExactEntry(m.NewName, m.OldName);
+    const TMoveResult moved = MoveEntry(m.NewName.c_str(), m.OldName.c_str());
     if (moved.Moved())
         return row;
     row.Result = moved.Error == ERROR_ALREADY_EXISTS ? TMoveBackResult::OldNameTaken
@@ -83,20 +83,18 @@ std::string MoveBackReason(const TMoveBack& move)
     case TMoveBackResult::OtherFile:
         return "Another file has taken the new name since the rename.";
     case TMoveBackResult::OldNameTaken:
-        text = SystemErrorText(ERROR_ALREADY_EXISTS);
+        text = SystemErrorLine(ERROR_ALREADY_EXISTS);
         break;
     case TMoveBackResult::Missing:
-        text = SystemErrorText(ERROR_FILE_NOT_FOUND);
+        text = SystemErrorLine(ERROR_FILE_NOT_FOUND);
         break;
     case TMoveBackResult::FolderGone:
-        text = SystemErrorText(ERROR_PATH_NOT_FOUND);
+        text = SystemErrorLine(ERROR_PATH_NOT_FOUND);
         break;
     case TMoveBackResult::Failed:
-        text = SystemErrorText(move.Error);
+        text = SystemErrorLine(move.Error);
         break;
     }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
     return text;
 }
 

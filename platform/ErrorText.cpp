@@ -50,6 +50,12 @@ std::string SystemErrorText(DWORD code)
     return std::string(text) + "\r\n";
 }
 
+std::string SystemErrorLine(DWORD code)
+{
+    const char* text = textOf(code);
+    return text ? std::string(text) : std::string();
+}
+
 DWORD FormatMessageA(DWORD flags, const void*, DWORD messageId, DWORD, char* buffer, DWORD size,
                      void*)
 {

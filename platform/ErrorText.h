@@ -15,3 +15,5 @@ void* LocalFree(void* memory);
 
 // The same text as FormatMessageA gives, line break included; empty when there is none.
 std::string SystemErrorText(DWORD code);
+// The same text without its line break, as a line of a box or of the terminal shows it.
+std::string SystemErrorLine(DWORD code);

@@ -126,8 +126,10 @@ TFolderVisit::TFolderVisit(int dirFd)
 
 TFolderVisit::~TFolderVisit()
 {
-    if (entered_)
-        (void)::fchdir(back_);
+    // Going back cannot fail in a way a destructor could report; the folder it left stays open
+    // through back_.
+    if (entered_ && ::fchdir(back_) != 0) {
+    }
     if (back_ >= 0)
         ::close(back_);
 }

@@ -7,13 +7,17 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev libxcb1-dev
+  # Qt's platform plugin for Wayland desktops, where the program runs without XWayland
+  qt6-wayland
   fonts-liberation2 fonts-dejavu-core fontconfig tzdata xdg-utils
 )
 if [ "${1:-}" != --program ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    # the install's checks and the Debian package
-    desktop-file-utils appstream dpkg-dev
+    # the install's checks and the Debian package, and Debian's own checker of the package
+    desktop-file-utils appstream dpkg-dev lintian
+    # what a screen reader hears, read through the desktop's accessibility bus
+    at-spi2-core python3-pyatspi dbus xvfb
     # the format check
     clang-format
   )

@@ -29,6 +29,12 @@ void TMenuItem::SetCaption(const std::string& s)
         notify(Aspect::Text);
 }
 
+void TMenuItem::SetShortCut(const std::string& keys)
+{
+    if (storeNew(shortCut_, keys))
+        notify(Aspect::Text);
+}
+
 void TMenuItem::SetEnabled(bool v)
 {
     if (storeNew(enabled_, v))

@@ -10,8 +10,6 @@
 
 class TMenu;
 
-// A key with its modifiers that chooses an item from the keyboard; 0: none.
-
 // One entry of a menu. Items are owned by their form; a parent item only lists its sub-items.
 // An item with sub-items opens them when chosen; one without is a command and runs OnClick.
 class TMenuItem : public TComponent {
@@ -22,6 +20,10 @@ public:
     // The text shown; "&" marks the mnemonic letter, "&&" stands for "&" itself.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& s);
+    // The key that chooses the item from anywhere in its window, as "Ctrl+Q" (the menu shows
+    // it beside the caption); empty: none.
+    const std::string& ShortCut() const { return shortCut_; }
+    void SetShortCut(const std::string& keys);
     // A disabled item is greyed: it can be seen but not chosen, nor opened.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
@@ -55,6 +57,7 @@ private:
     void notify(Aspect what);
 
     std::string caption_;
+    std::string shortCut_;
     bool enabled_ = true;
     bool visible_ = true;
     std::vector<TMenuItem*> items_;

@@ -17,6 +17,22 @@ void TLabel::SetAutoSize(bool v)
         changed(Aspect::Bounds);
 }
 
+void TLabel::SetLink(bool v)
+{
+    SetTabStop(v);
+    if (storeNew(link_, v))
+        changed(Aspect::All);
+}
+
+void TLabel::enterPressed()
+{
+    // Enter on a link opens it, as on a button; on any other label the form's default button.
+    if (link_)
+        clicked();
+    else
+        TWinControl::enterPressed();
+}
+
 void TLabel::SetFocusControl(TWinControl* c)
 {
     focusControl_ = c;

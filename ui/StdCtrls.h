@@ -9,10 +9,16 @@
 
 class TUpDown;
 
-// A caption on the form. It takes no focus; a click runs OnClick where it lies.
-class TLabel : public TControl {
+// A caption on the form. It takes no focus; a click runs OnClick where it lies. A link label
+// (SetLink) is one a keyboard reaches too: Tab stops on it, and Enter or Space opens it as a
+// click does.
+class TLabel : public TWinControl {
 public:
-    explicit TLabel(TWinControl* parent) : TControl(parent) {}
+    explicit TLabel(TWinControl* parent) : TWinControl(parent) {}
+
+    bool Link() const { return link_; }
+    void SetLink(bool v);
+    bool Focusable() const override { return link_; }
 
     // On: the label is as large as its caption (the peer measures it).
     bool AutoSize() const { return autoSize_; }
@@ -21,8 +27,13 @@ public:
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* c);
 
+protected:
+    void enterPressed() override;
+    bool spaceClicks() const override { return link_; }
+
 private:
     bool autoSize_ = true;
+    bool link_ = false;
     TWinControl* focusControl_ = nullptr;
 };
 

@@ -107,7 +107,7 @@ TEST(CommandLine, AFolderIsEnteredAndOneThatCannotBeIsRefusedWithTwo)
     EXPECT_EQ(carryOut({dir.Path()}).exitCode, std::nullopt);
     EXPECT_EQ(cwd(), dir.Path());
 
-    for (const char* bad : {"missing", "notes.txt", ""}) {
+    for (const char* bad : {"missing", "notes.txt/x", "photos/missing.jpg", ""}) {
         SCOPED_TRACE(bad);
         const Answer refused = carryOut({bad});
         EXPECT_EQ(refused.exitCode, 2);
@@ -118,6 +118,43 @@ TEST(CommandLine, AFolderIsEnteredAndOneThatCannotBeIsRefusedWithTwo)
         EXPECT_NE(refused.err.find("\nUsage: quorvix"), std::string::npos);
         EXPECT_EQ(cwd(), dir.Path());
     }
+}
+
+// As the desktop's menu entry hands over a file: its folder is entered, and its name is the
+// entry the window makes current.
+TEST(CommandLine, AFileStartsInItsFolderWithItsNameAsTheEntry)
+{
+    TempFolder dir;
+    dir.AddFile("photos/beach.jpg");
+    dir.AddFile("photos/.hidden");
+    dir.AddFile("notes.txt");
+    dir.AddFile("odd dir/a b:c.txt");
+    const struct {
+        std::string given;
+        std::string folder;
+        std::string entry;
+    } cases[] = {
+        {"photos/beach.jpg", dir / "photos", "beach.jpg"},
+        {dir / "photos/beach.jpg", dir / "photos", "beach.jpg"},
+        {"notes.txt", dir.Path(), "notes.txt"},
+        {"./odd dir/a b:c.txt", dir / "odd dir", "a b:c.txt"},
+        {"photos/.hidden", dir / "photos", ".hidden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+        std::ostringstream out, err;
+        std::string entry = "(none)";
+        EXPECT_EQ(cmdline::carryOut(cmdline::parse({c.given}), out, err, &entry), std::nullopt);
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_EQ(cwd(), c.folder);
+        EXPECT_EQ(err.str(), "");
+    }
+    // A folder given leaves no entry to make current.
+    std::ostringstream out, err;
+    std::string entry;
+    EXPECT_EQ(cmdline::carryOut(cmdline::parse({dir / "photos"}), out, err, &entry), std::nullopt);
+    EXPECT_EQ(entry, "");
 }
 
 using CommandLineWindow = AppFixture;
@@ -134,6 +171,40 @@ TEST_F(CommandLineWindow, TheWindowStartsInTheFolderGivenAsIfStartedThere)
     EXPECT_EQ(Form1->DirectoryListBox1->Directory(), dir / "photos");
     EXPECT_EQ(Form1->FileListBox1->Items(), (Args{"beach.jpg", "sunset.png"}));
     Form1 = nullptr;
+}
+
+// The file the program was started with is the current entry, loaded into the fields as a
+// click on it loads it; a file the list does not show leaves none current.
+TEST_F(CommandLineWindow, TheWindowStartsInAFilesFolderWithThatFileCurrent)
+{
+    TempFolder dir;
+    dir.AddFile("photos/beach.jpg");
+    dir.AddFile("photos/sunset.png");
+    dir.AddFile("photos/.hidden");
+    for (const auto& [given, current] : std::vector<std::pair<std::string, int>>{
+             {"photos/sunset.png", 1}, {"photos/.hidden", -1}}) {
+        SCOPED_TRACE(given);
+        ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+        std::ostringstream out, err;
+        std::string entry;
+        ASSERT_EQ(cmdline::carryOut(cmdline::parse({given}), out, err, &entry), std::nullopt);
+        TApplication run; // a program of its own for each start
+        Application = &run;
+        run.SetHost(&host);
+        run.CreateForm(Form1);
+        Form1->StartEntry = entry;
+        run.Run();
+        EXPECT_EQ(Form1->DirectoryListBox1->Directory(), dir / "photos");
+        EXPECT_EQ(Form1->FileListBox1->ItemIndex(), current);
+        EXPECT_EQ(Form1->FileListBox1->SelCount(), current < 0 ? 0 : 1);
+        EXPECT_EQ(Form1->FileNameEdit->Text(), current < 0 ? "" : "sunset");
+        EXPECT_EQ(Form1->FileExtEdit->Text(), current < 0 ? "" : "png");
+        EXPECT_EQ(Form1->OriDiskName(), current < 0 ? "" : "sunset.png");
+        EXPECT_EQ(Form1->StartEntry, "");
+        Form1 = nullptr;
+        run.SetHost(nullptr);
+        Application = &app;
+    }
 }
 
 // The installed program, run as a user runs it in a terminal without any display.

@@ -128,6 +128,59 @@ INSTANTIATE_TEST_SUITE_P(Links, AboutLinkTest,
                                            LinkCase{"Web", &TAboutBox::lblURLhttp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The keyboard reaches the links too: "OK" has the focus when the window opens (Enter closes
+// it at once), Tab goes on to each link, and Enter or Space opens the one that has the focus.
+TEST_F(AboutTest, TabReachesTheLinksAfterOkAndEnterOrSpaceOpensThem)
+{
+    RecordingOpener opener(dir);
+    Start();
+    recorder.OnModal = [&](TForm&) {
+        EXPECT_EQ(AboutBox->ActiveControl(), AboutBox->OKButton);
+        EXPECT_EQ(AboutBox->TabList(),
+                  (std::vector<TWinControl*>{AboutBox->OKButton, AboutBox->lblURLmail,
+                                             AboutBox->lblURLhttp}));
+        AboutBox->userTab();
+        ASSERT_EQ(AboutBox->ActiveControl(), AboutBox->lblURLmail);
+        AboutBox->lblURLmail->userEnterKey();
+        EXPECT_EQ(opener.WaitForArgument(), AboutBox->lblURLmail->Caption());
+        AboutBox->userTab();
+        ASSERT_EQ(AboutBox->ActiveControl(), AboutBox->lblURLhttp);
+        AboutBox->lblURLhttp->userSpaceDown();
+        AboutBox->lblURLhttp->userSpaceUp();
+        EXPECT_EQ(opener.WaitForArgument(), AboutBox->lblURLhttp->Caption());
+        // A held Enter opens nothing again; the window stays open through it all.
+        AboutBox->lblURLhttp->userEnterKey(true);
+        EXPECT_TRUE(AboutBox->Showing());
+        EXPECT_EQ(AboutBox->ModalResult(), mrNone);
+        AboutBox->userTab();
+        EXPECT_EQ(AboutBox->ActiveControl(), AboutBox->OKButton);
+        AboutBox->OKButton->userEnterKey();
+    };
+    Form1->MenuItem4->userClick();
+    EXPECT_FALSE(AboutBox->Showing());
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+// The labels stand where the layout places them on the window; the panel behind them holds
+// the picture.
+TEST_F(AboutTest, LabelsStandOnTheWindowAtTheirPlaces)
+{
+    Start();
+    const struct {
+        const TLabel* label;
+        int left, top;
+    } rows[] = {{AboutBox->Label1, 108, 16}, {AboutBox->Label2, 110, 46},
+                {AboutBox->lblVer, 150, 46}, {AboutBox->Label3, 24, 80},
+                {AboutBox->Label4, 24, 106}, {AboutBox->lblURLmail, 80, 106},
+                {AboutBox->Label5, 24, 122}, {AboutBox->lblURLhttp, 80, 122}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.label->Parent(), AboutBox) << row.label->Name;
+        EXPECT_EQ(row.label->Left(), row.left) << row.label->Name;
+        EXPECT_EQ(row.label->Top(), row.top) << row.label->Name;
+    }
+    EXPECT_EQ(AboutBox->Image1->Parent(), AboutBox->Panel1);
+}
+
 // With no program to open it, a link shows nothing and the window stays as it was.
 TEST_F(AboutTest, ALinkNothingCanOpenShowsNothing)
 {

@@ -116,6 +116,14 @@ TEST_F(DateTimeFieldsTest, DayIsClampedWhenTheMonthOrTheYearChanges)
     EXPECT_EQ(DateTime()[2], "30");
     EXPECT_EQ(DayMax(), 30);
 
+    // November's 30 days become December's 31 as the month steps on; the day stays.
+    SetDate("1990", "11", "30");
+    EXPECT_EQ(DayMax(), 30);
+    form->MonthUpDown->userStep(true);
+    EXPECT_EQ(DateTime()[1], "12");
+    EXPECT_EQ(DateTime()[2], "30");
+    EXPECT_EQ(DayMax(), 31);
+
     SetDate("2000", "2", "29");
     EXPECT_EQ(DateTime()[2], "29");
     Paste(form->AdjYear, "2001");

@@ -234,6 +234,33 @@ const RunCase runCases[] = {
      extensionOnly(""),
      {"a", "b"},
      {"a", "b"}},
+    {"NumberSuffixWithTheOldNameLeftOut",
+     {"a.txt", "b"},
+     {0, 1},
+     [] {
+         GroupSettings s = plain("7", "x");
+         s.numberSuffix = "-s";
+         return s;
+     }(),
+     {"x7-s.txt", "x8-s"},
+     {"x7-s.txt", "x8-s"}},
+    {"LengthOne", {"a", "b"}, {0, 1}, padded("9", "1"), {"9", "10"}, {"10", "9"}},
+    {"LengthFive", {"a"}, {0}, padded("42", "5"), {"00042"}, {"00042"}},
+    // Names the run takes from files that move on later in the same run: a numbered series
+    // with no hole, a shift by one, and a swap of two numbers whose text order differs.
+    {"NamesTakenByFilesThatMoveOn",
+     {"a.jpg", "b.jpg", "c.jpg", "p2.jpg"},
+     {0, 1, 2, 3},
+     plain("1", "p"),
+     {"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"},
+     {"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}},
+    {"ShiftByOne",
+     {"p1", "p2", "p3"},
+     {0, 1, 2},
+     plain("2", "p"),
+     {"p2", "p3", "p4"},
+     {"p2", "p3", "p4"}},
+    {"Swap", {"10.txt", "9.txt"}, {0, 1}, plain("9"), {"9.txt", "10.txt"}, {"10.txt", "9.txt"}},
     {"ChangeNameUntickedIgnoresTexts",
      {"a.txt"},
      {0},
@@ -454,7 +481,7 @@ TEST_F(GroupRename, MovesEachEntryByItsExactNameAndNeverItsTwin)
     Apply(plain("1", "n"));
     ASSERT_EQ(::unlink((folder / "b.").c_str()), 0);
 
-    host.Expect("Some files could not be renamed:\nb. -> n1.: The system cannot find the file "
+    host.Expect("Some files could not be renamed:\nb. -> n1: The system cannot find the file "
                 "specified.");
     Run();
 
@@ -497,6 +524,8 @@ TEST_F(GroupRename, NamesThatWouldHideTheFileOrHoldControlCharactersAreRefused)
         {"DotPrefix", ".", "A name that starts with \".\" hides the file."},
         {"Tab", "x\t", "The filename, directory name, or volume label syntax is incorrect."},
         {"Newline", "x\n", "The filename, directory name, or volume label syntax is incorrect."},
+        {"ControlByteBelowNine", "x\x01",
+         "The filename, directory name, or volume label syntax is incorrect."},
     };
     Open({"a.txt", "b"});
     for (const Row& row : rows) {
@@ -662,6 +691,86 @@ TEST_F(GroupRename, NameBoxLeavesTheNameFieldsAlone)
     EXPECT_EQ(f.sAddinFront->Text(), "x");
     EXPECT_EQ(f.sAddinBack->Text(), "-");
     EXPECT_EQ(f.sAddinSeqBack->Text(), "y");
+}
+
+// The failure names the new name as it would have stood on disk, without its trailing dot.
+TEST_F(GroupRename, AFailureNamesTheNewNameAsItWouldStandOnDisk)
+{
+    Open({"gt7", "t."});
+    Select({1});
+    GroupSettings s;
+    s.prefix = "g";
+    s.start = "7";
+    Apply(s);
+
+    host.Expect("Some files could not be renamed:\nt. -> gt7: " + alreadyExists);
+    Run();
+
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"gt7", "t."}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{1}));
+}
+
+// A listed file replaced by a folder or a link outside the program is not the entry: it is
+// refused as not found, and what bears the name now stays as it is.
+TEST_F(GroupRename, AListedFileReplacedByAFolderOrALinkIsNotFound)
+{
+    Open({"a", "v.txt"});
+    ASSERT_EQ(::unlink((folder / "v.txt").c_str()), 0);
+    folder.AddFile("v.txt/inside", "x");
+    ASSERT_EQ(::unlink((folder / "a").c_str()), 0);
+    ASSERT_EQ(::symlink("nowhere", (folder / "a").c_str()), 0);
+    Select({0, 1});
+    Apply(plain("1", "g"));
+
+    const std::string notFound = "The system cannot find the file specified.";
+    host.Expect("Some files could not be renamed:\na -> g1: " + notFound +
+                "\nv.txt -> g2.txt: " + notFound);
+    Run();
+
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a", "v.txt"}));
+    EXPECT_EQ(folder.Read("v.txt/inside"), "x");
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1}));
+}
+
+// A ring whose last move fails leaves its file at the temporary name, which the entry shows,
+// still selected, so that it can be renamed again.
+TEST_F(GroupRename, AnEntryLeftAtATemporaryNameStaysFindable)
+{
+    Open({"10.txt", "9.txt"});
+    Select({0, 1});
+    Apply(plain("9"));
+    TMoveCallsScope scope(ChangedMoveCalls([](TMoveCalls& c) {
+        c.RenameNoReplace = FailingWhen(
+            EACCES,
+            [](const std::string& from, const std::string&) { return IsTemporaryName(from); },
+            SystemMoveCalls().RenameNoReplace);
+    }));
+    // The temporary name is made up by the run: the box is checked once it is known.
+    struct AnswerAll : TDialogHost {
+        TBoxButton ShowBox(const TBoxRequest& box) override
+        {
+            texts.push_back(box.text);
+            return box.defaultButton;
+        }
+        void RunModal(TForm& form) override { form.SetModalResult(mrCancel); }
+        std::vector<std::string> texts;
+    } boxes;
+    app.SetHost(&boxes);
+    Run();
+    app.SetHost(&host);
+
+    const std::string temporary = List()->Item(0);
+    EXPECT_TRUE(IsTemporaryName(temporary)) << temporary;
+    EXPECT_NE(temporary.front(), '.');
+    EXPECT_EQ(List()->Item(1), "10.txt");
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0}));
+    EXPECT_EQ(folder.Read(temporary), "content of 10.txt");
+    EXPECT_EQ(folder.Read("10.txt"), "content of 9.txt");
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0],
+              "Some files could not be renamed:\n10.txt -> 9.txt: Access is denied. "
+              "(the file is now named " +
+                  temporary + ")");
 }
 
 } // namespace

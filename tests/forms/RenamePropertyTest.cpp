@@ -2,7 +2,9 @@
 // run makes, chains and cycles of them, case twins, trailing dots and spaces, names of 200 to
 // 255 bytes, bytes that are not UTF-8, hidden files. After every run each original content is
 // on disk exactly once (nothing overwritten, nothing lost, nothing doubled), every moved
-// entry names its own file as it stands on disk, and every refused entry is in the report.
+// entry names its own file at its new name as it stands on disk, every refused entry is in the
+// report, and a name refused as taken is one that stays taken: by a file the run did not move
+// away, or by the first of two entries given it.
 //
 // The suite runs fixed seeds; QUORVIX_PROPERTY_SEEDS=N runs seeds 1 to N instead, and
 // QUORVIX_PROPERTY_SEED=S runs seed S alone, to follow up a failure.
@@ -264,6 +266,12 @@ bool groupRun(Random& r, World& w)
     for (int i = 0; i < list.Count(); ++i)
         before.push_back({list.Item(i), list.Selected(i), w.ContentOf(list.Item(i))});
     const std::size_t boxes = w.host.boxes.size();
+    // Each selected entry's new name as it will stand on disk, as the page builds it.
+    std::map<int, std::string> newNames;
+    std::map<std::string, int> claims;
+    const TPlan plan = w.form->PlanGroupPage();
+    for (const TPlanRow& row : plan.Rows())
+        newNames[row.Entry] = std::string(row.DiskName);
 
     w.form->btnGroupRename->userClick();
 
@@ -284,13 +292,30 @@ bool groupRun(Random& r, World& w)
             if (b.content) {
                 EXPECT_EQ(w.ContentOf(now), b.content);
             }
-            if (b.selected)
+            if (b.selected) {
                 refused.push_back(b.entry);
+                // Taken: by a file that stays, or by an earlier entry given the same name.
+                const std::string& wanted = newNames[i];
+                const bool taken = !wanted.empty() && w.dir.Exists(wanted);
+                if (!taken && claims[wanted] == 0 && !wanted.empty() &&
+                    w.host.boxes.size() > boxes) {
+                    const std::string& text = w.host.boxes.back().text;
+                    const std::string line = b.entry + " -> " + wanted + ": ";
+                    const std::size_t at = text.find(line);
+                    if (at != std::string::npos)
+                        EXPECT_NE(text.substr(at + line.size(), 52),
+                                  "Cannot create a file when that file already exists.")
+                            << wanted;
+                }
+                ++claims[wanted];
+            }
             continue;
         }
+        ++claims[newNames[i]];
         // Moved: the entry names the file it named before, as it now stands on disk.
         EXPECT_TRUE(b.content.has_value());
         EXPECT_EQ(w.ContentOf(now), b.content) << now;
+        EXPECT_EQ(now, newNames[i]);
         EXPECT_FALSE(now.empty());
         if (now.empty())
             continue;
@@ -393,7 +418,12 @@ TEST(RenameProperty, SingleRenamesKeepEveryFileAndReportEveryRefusal)
             if (typed != f.OriFileName() + "." + f.OriFileExt()) {
                 ASSERT_GT(w.host.boxes.size(), boxes) << typed;
                 const std::string& text = w.host.boxes.back().text;
-                const std::string tail = "File: " + disk + " -> " + typed;
+                // The new name as it would stand on disk, or as typed where it cannot.
+                std::string onDisk = typed;
+                while (!onDisk.empty() && (onDisk.back() == '.' || onDisk.back() == ' '))
+                    onDisk.pop_back();
+                const std::string tail =
+                    "File: " + disk + " -> " + (onDisk.empty() ? typed : onDisk);
                 EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail);
             }
             for (std::size_t b = boxes; b < w.host.boxes.size(); ++b) {

@@ -350,6 +350,33 @@ TEST_F(SingleRenameTest, FileLeftAtATemporaryNameStaysFindable)
     EXPECT_EQ(Entries(), Names{"README.txt"});
 }
 
+// A listed file replaced outside the program by a folder or a dangling link is not the entry:
+// the rename is refused as not found and what bears the name stays; a plain file saved over
+// the name, as editors save, is still the entry and renames.
+TEST_F(SingleRenameTest, OnlyTheFileTheListShowedIsRenamed)
+{
+    Open({"a.txt", "v.txt", "w.txt"});
+    ASSERT_EQ(::unlink((dir / "v.txt").c_str()), 0);
+    dir.AddFile("v.txt/inside", "x");
+    ASSERT_EQ(::unlink((dir / "w.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("nowhere", (dir / "w.txt").c_str()), 0);
+    ASSERT_EQ(::unlink((dir / "a.txt").c_str()), 0);
+    dir.AddFile("a.txt", "saved anew");
+    for (const char* name : {"v", "w"}) {
+        SCOPED_TRACE(name);
+        Click(name[0] == 'v' ? 1 : 2);
+        form->FileNameEdit->SetText("x");
+        host.Expect(SystemErrorText(ERROR_FILE_NOT_FOUND) + "File: " + name + ".txt -> x.txt");
+        form->BitBtn3->userClick();
+    }
+    EXPECT_EQ(dir.Read("v.txt/inside"), "x");
+    Click(0);
+    form->FileNameEdit->SetText("b");
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"b.txt", "v.txt", "w.txt"}));
+    EXPECT_EQ(dir.Read("b.txt"), "saved anew");
+}
+
 struct FallbackCase {
     const char* name;
     std::function<void(TMoveCalls&)> change; // on top of a file system without no-replace rename

@@ -357,7 +357,9 @@ const ForeignRunCase foreignRunCases[] = {
      [](const std::string& run, const std::string&) {
          unlink(run.c_str());
          ASSERT_EQ(mkfifo(run.c_str(), 0600), 0);
-         lchown(run.c_str(), AsNobody::Uid, AsNobody::Uid);
+         if (geteuid() == 0) {
+             ASSERT_EQ(lchown(run.c_str(), AsNobody::Uid, AsNobody::Uid), 0);
+         }
      },
      " is not a plain file"},
     {"writable by others",
@@ -634,7 +636,9 @@ TEST_F(JournalTest, TwoUndosOfOneRunAtOnceUndoItOnce)
         if (child == 0) {
             close(gate[1]);
             char c;
-            (void)read(gate[0], &c, 1); // both start when the gate closes
+            // Both start when the gate closes: the read ends then, with a byte or none.
+            if (read(gate[0], &c, 1) < 0) {
+            }
             const TUndoReport report = journal.Undo(id);
             _exit(report.Status == TUndoReport::TStatus::Undone          ? 10
                   : report.Status == TUndoReport::TStatus::AlreadyUndone ? 11

@@ -16,11 +16,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// A file system without RENAME_NOREPLACE answers EINVAL.
-TMoveCalls withoutNoReplace(const std::function<void(TMoveCalls&)>& change = {})
+// A file system without RENAME_NOREPLACE answers EINVAL; a kernel without renameat2 at all,
+// ENOSYS.
+TMoveCalls withoutNoReplace(const std::function<void(TMoveCalls&)>& change = {}, int err = EINVAL)
 {
     return ChangedMoveCalls([&](TMoveCalls& calls) {
-        calls.RenameNoReplace = AlwaysFailing(EINVAL);
+        calls.RenameNoReplace = AlwaysFailing(err);
         if (change)
             change(calls);
     });
@@ -28,21 +29,27 @@ TMoveCalls withoutNoReplace(const std::function<void(TMoveCalls&)>& change = {})
 
 TEST(MoveFallback, LinkThenUnlinkMovesAndStillRefusesATakenName)
 {
-    TempFolder dir;
-    dir.AddFile("a", "a");
-    dir.AddFile("b", "b");
-    TMoveCallsScope scope(withoutNoReplace());
+    for (int err : {EINVAL, ENOSYS}) {
+        SCOPED_TRACE(err);
+        TempFolder dir;
+        dir.AddFile("a", "a");
+        dir.AddFile("b", "b");
+        TMoveCallsScope scope(withoutNoReplace({}, err));
 
-    const TMoveResult moved = MoveEntry("a", "c.");
-    EXPECT_TRUE(moved.Moved());
-    EXPECT_EQ(moved.NameOnDisk, "c");
-    EXPECT_EQ(dir.Names(), (Names{"b", "c"}));
+        const TMoveResult moved = MoveEntry("a", "c");
+        EXPECT_TRUE(moved.Moved());
+        EXPECT_EQ(moved.NameOnDisk(), "c");
+        EXPECT_EQ(dir.Names(), (Names{"b", "c"}));
 
-    const TMoveResult taken = MoveEntry("c", "b");
-    EXPECT_EQ(taken.Error, ERROR_ALREADY_EXISTS);
-    EXPECT_EQ(taken.NameOnDisk, "c");
-    EXPECT_EQ(dir.Read("b"), "b");
-    EXPECT_EQ(dir.Read("c"), "a");
+        const TMoveResult taken = MoveEntry("c", "b");
+        EXPECT_EQ(taken.Error, ERROR_ALREADY_EXISTS);
+        EXPECT_EQ(taken.NameOnDisk(), "c");
+        EXPECT_EQ(dir.Read("b"), "b");
+        EXPECT_EQ(dir.Read("c"), "a");
+
+        const TMoveResult gone = MoveEntry("gone", "d");
+        EXPECT_EQ(gone.Error, ERROR_FILE_NOT_FOUND);
+    }
 }
 
 // Without hard links there is no safe way to move the file at all.
@@ -54,9 +61,9 @@ TEST(MoveFallback, NoHardLinksEitherIsNotSupported)
         dir.AddFile("a", "a");
         TMoveCallsScope scope(
             withoutNoReplace([&](TMoveCalls& c) { c.Link = AlwaysFailing(err); }));
-        EXPECT_FALSE(MoveFileA("a", "b"));
-        EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
-        EXPECT_EQ(SystemErrorText(GetLastError()), "The request is not supported.\r\n");
+        const TMoveResult result = MoveEntry("a", "b");
+        EXPECT_EQ(result.Error, ERROR_NOT_SUPPORTED);
+        EXPECT_EQ(SystemErrorLine(result.Error), "The request is not supported.");
         EXPECT_EQ(dir.Names(), Names{"a"});
     }
 }
@@ -77,7 +84,7 @@ TEST(MoveFallback, OldNameThatCannotBeRemovedTakesTheNewOneBack)
     const TMoveResult result = MoveEntry("a", "b");
     EXPECT_EQ(result.Error, ERROR_ACCESS_DENIED);
     EXPECT_FALSE(result.BothNames);
-    EXPECT_EQ(result.NameOnDisk, "a");
+    EXPECT_EQ(result.NameOnDisk(), "a");
     EXPECT_EQ(dir.Names(), Names{"a"});
 }
 
@@ -94,7 +101,7 @@ TEST(MoveFallback, NeitherNameRemovableLeavesBothAndSaysSo)
     const TMoveResult result = MoveEntry("a", "b");
     EXPECT_EQ(result.Error, ERROR_ACCESS_DENIED);
     EXPECT_TRUE(result.BothNames);
-    EXPECT_EQ(result.NameOnDisk, "a");
+    EXPECT_EQ(result.NameOnDisk(), "a");
     EXPECT_EQ(dir.Names(), (Names{"a", "b"}));
 }
 
@@ -134,7 +141,7 @@ TEST(MoveCaseOnly, GoesByATemporaryNameAndLeavesNoneBehind)
     }));
     const TMoveResult result = MoveEntry("readme.txt", "README.txt");
     EXPECT_TRUE(result.Moved());
-    EXPECT_EQ(result.NameOnDisk, "README.txt");
+    EXPECT_EQ(result.NameOnDisk(), "README.txt");
     EXPECT_EQ(dir.Names(), Names{"README.txt"});
     EXPECT_EQ(dir.Read("README.txt"), "content");
     // The kernel takes the new spelling for the file's own name and refuses it first.
@@ -153,8 +160,8 @@ TEST(MoveCaseOnly, SecondMoveFailingMovesTheFileBack)
         [](TMoveCalls& c) { c.RenameNoReplace = refusingMovesOnto("README.txt", EACCES); }));
     const TMoveResult result = MoveEntry("readme.txt", "README.txt");
     EXPECT_EQ(result.Error, ERROR_ACCESS_DENIED);
-    EXPECT_FALSE(result.LeftAtTemporary);
-    EXPECT_EQ(result.NameOnDisk, "readme.txt");
+    EXPECT_TRUE(result.Temporary.empty());
+    EXPECT_EQ(result.NameOnDisk(), "readme.txt");
     EXPECT_EQ(dir.Names(), Names{"readme.txt"});
 }
 
@@ -177,13 +184,14 @@ TEST(MoveCaseOnly, FileThatCannotBeMovedBackIsReportedAtItsTemporaryName)
                 },
                 CaseFoldingRenameNoReplace);
         }));
-        const TMoveResult result = MoveEntry(name, upper);
+        const TMoveResult result = MoveEntry(name.c_str(), upper.c_str());
         EXPECT_EQ(result.Error, ERROR_IO_DEVICE);
-        EXPECT_TRUE(result.LeftAtTemporary);
-        EXPECT_TRUE(IsTemporaryName(result.NameOnDisk)) << result.NameOnDisk;
-        EXPECT_LE(result.NameOnDisk.size(), 255u);
-        EXPECT_EQ(dir.Names(), Names{result.NameOnDisk});
-        EXPECT_EQ(dir.Read(result.NameOnDisk), "content");
+        const std::string temporary = result.Temporary;
+        EXPECT_EQ(result.NameOnDisk(), temporary);
+        EXPECT_TRUE(IsTemporaryName(temporary)) << temporary;
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_EQ(dir.Names(), Names{temporary});
+        EXPECT_EQ(dir.Read(temporary), "content");
     }
 }
 

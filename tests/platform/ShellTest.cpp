@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "TestSupport.h"
+#include "platform/LastError.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -139,10 +140,15 @@ TEST(ShellOpen, LeavesNoZombieBehind)
     EXPECT_EQ(zombies, 0);
 }
 
+// The shell's result is not examined: a handler that cannot be started throws nothing, leaves
+// no reason behind and no child to wait for.
 TEST(ShellOpen, AMissingHandlerIsNotReported)
 {
     SetShellOpenProgram("/nonexistent/handler");
-    ShellExecuteA(nullptr, "open", "a.txt", nullptr, nullptr, SW_SHOWNORMAL);
+    SetLastError(0);
+    EXPECT_NO_THROW(ShellExecuteA(nullptr, "open", "a.txt", nullptr, nullptr, SW_SHOWNORMAL));
+    EXPECT_EQ(GetLastError(), 0u);
+    EXPECT_EQ(zombieChildren(), 0);
     SetShellOpenProgram("xdg-open");
 }
 

@@ -47,6 +47,11 @@ TEST_F(AboutQtTest, EnterOnTheAboutWindowPressesOkAndClosesIt)
     QWidget* splash = host.WindowOf(*SplashForm);
     ASSERT_NE(splash, nullptr);
     EXPECT_FALSE(splash->isVisible());
+    // The splash is only shown, never activated: the keyboard's (and a reader's) first focus
+    // is the main window's.
+    EXPECT_TRUE(splash->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(splash->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_FALSE(main->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 
     // The About window's showing runs its own loop: Enter is pressed from there once it is up.
     bool pressed = false;

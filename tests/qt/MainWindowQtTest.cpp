@@ -3,8 +3,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "MainWindowQtFixture.h"
+#include "ui/qt/QtPeer.h"
 
 namespace {
 
@@ -33,6 +35,38 @@ TEST_F(MainWindowQtTest, ClickLoadsTheEntryAndTypingANameAndTabRenamesTheFile)
               (std::vector<std::string>{"apple.txt", "blue berry.txt", "cherry.txt"}));
     EXPECT_EQ(folder.Read("blue berry.txt"), "berry.txt");
     EXPECT_EQ(Form1->FileListBox1->Items()[1], "blue berry.txt");
+}
+
+// Ctrl+Q, wherever the focus is, asks as every other way of closing does: No leaves the
+// window as it was, Yes ends the program.
+TEST_F(MainWindowQtTest, CtrlQAsksCloseNowWhereverTheFocusIs)
+{
+    std::vector<std::string> asked;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    onEveryBox([&](QMessageBox* box) {
+        asked.push_back(box->text().toStdString());
+        box->button(answer)->click();
+    });
+    clickEntry(1);
+    const TWinControl* places[] = {Form1->FileListBox1, Form1->FileNameEdit, Form1->rgAutoNext};
+    for (const TWinControl* place : places) {
+        SCOPED_TRACE(place->Name);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        tabTo(place);
+        ASSERT_EQ(qtFocus(), QtPeer::of(place)->focusWidget());
+        key(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(app.Terminated());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Form1->ActiveControl(), place);
+    }
+    EXPECT_EQ(asked, std::vector<std::string>(3, "Close Now?"));
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 1);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"apple.txt", "berry.txt", "cherry.txt"}));
+    answer = QMessageBox::Yes;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_TRUE(app.Terminated());
 }
 
 TEST_F(MainWindowQtTest, TypingANameAndEnterRenamesTheFileAndLoadsTheNextOne)

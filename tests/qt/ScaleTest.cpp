@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
+#include "forms/about.h"
 #include "forms/quorv1.h"
 #include "ui/qt/QtHost.h"
 
@@ -95,6 +96,54 @@ TEST_F(ScaleTest, ToolbarPicturesAndWindowIconComeFromTheirLargeDrawings)
         EXPECT_GT(distance(at150, widened), distance(at150, narrowed));
     }
     EXPECT_EQ(drawn(window->windowIcon(), QSize(32, 32), 2.0), asShown(":/images/quorvix@2x.png"));
+}
+
+// The About window's picture: smooth at its own size (no chequer of light and dark pixels, which
+// a reader of the picture sees as a dither), and at 150 % and 200 % drawn from its large drawing.
+TEST(AboutPicture, IsSmoothAndComesFromItsLargeDrawingWhenScaled)
+{
+    const QImage small = asShown(":/images/aboutbox.png");
+    ASSERT_EQ(small.size(), QSize(40, 40));
+    int chequers = 0;
+    const auto grey = [&](int x, int y) { return qGray(small.pixel(x, y)); };
+    for (int y = 0; y + 1 < small.height(); ++y)
+        for (int x = 0; x + 1 < small.width(); ++x) {
+            const int a = grey(x, y), b = grey(x + 1, y), c = grey(x, y + 1),
+                      d = grey(x + 1, y + 1);
+            if (std::abs(a - d) < 16 && std::abs(b - c) < 16 && std::abs(a - b) > 48)
+                ++chequers;
+        }
+    EXPECT_EQ(chequers, 0);
+
+    TempFolder folder;
+    TApplication app;
+    Application = &app;
+    QtHost host;
+    app.SetHost(&host);
+    app.CreateForm(AboutBox);
+    AboutBox->Show();
+    QWidget* picture = QtHost::WidgetOf(*AboutBox->Image1);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->size(), QSize(40, 40));
+    const QImage large = asShown(":/images/aboutbox@2x.png");
+    for (const qreal scale : {1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const int side = int(40 * scale);
+        QImage shown(side, side, QImage::Format_ARGB32);
+        shown.fill(Qt::transparent);
+        shown.setDevicePixelRatio(scale);
+        picture->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags()); // the picture alone
+        shown.setDevicePixelRatio(1.0);
+        const QImage narrowed =
+            large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage widened =
+            small.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_LT(distance(shown, narrowed), 4.0);
+        EXPECT_GT(distance(shown, widened), distance(shown, narrowed));
+    }
+    AboutBox->Hide();
+    app.SetHost(nullptr);
+    AboutBox = nullptr;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QIcon>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -160,6 +162,7 @@ class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
     QPixmap picture;
+    QIcon drawings; // the picture and its drawing twice as large
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -167,8 +170,18 @@ protected:
         // A picture that is missing draws nothing.
         if (picture.isNull())
             return;
-        // At its natural size, at the control's top left corner.
+        // At its natural size, at the control's top left corner. On a screen scaled to 150 % or
+        // 200 % it comes from the large drawing narrowed smoothly, not from the small one
+        // blown up into blocks.
         QPainter p(this);
+        const qreal scale =
+            p.paintEngine()->paintDevice()->devicePixelRatioF(); // the screen or image drawn on
+        if (scale > 1.0 && drawings.availableSizes().size() > 1) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(QRect(QPoint(0, 0), picture.size()),
+                         drawings.pixmap(picture.size(), scale));
+            return;
+        }
         p.drawPixmap(QPoint(0, 0), picture);
     }
 };
@@ -199,6 +212,7 @@ protected:
         if (image_.Picture() != loaded_) {
             loaded_ = image_.Picture();
             w->picture = qlook::pixmap(loaded_);
+            w->drawings = qlook::picture(loaded_);
         }
         QtFigurePeer::showLook();
         // The component sizes itself to the picture once it knows its size.

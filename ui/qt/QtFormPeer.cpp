@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,6 +60,17 @@ QWidget* clientOf(QtFormWindow* w)
     return w->client;
 }
 
+// What a screen reader hears of a window: a dialog for one with a dialog frame (the About
+// window), else a frame, as the desktop calls a program's own windows; never a filler.
+QAccessibleInterface* windowReader(const QString&, QObject* o)
+{
+    auto* w = dynamic_cast<QtFormWindow*>(o);
+    if (!w || !w->peer)
+        return nullptr;
+    const bool dialog = w->peer->theForm().BorderStyle == TBorderStyle::bsDialog;
+    return new QAccessibleWidget(w, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
 } // namespace
 
 QtFormPeer::QtFormPeer(TForm& form) : QtFormPeer(form, new QtFormWindow) {}
@@ -68,6 +81,19 @@ QtFormPeer::QtFormPeer(TForm& form, QtFormWindow* window)
     window_->peer = this;
     window_->setObjectName(QString::fromStdString(form.Name));
     watch(window_);
+    static const bool readerInstalled = [] {
+        QAccessible::installFactory(windowReader);
+        return true;
+    }();
+    (void)readerInstalled;
+}
+
+bool QtFormPeer::takesFocus() const
+{
+    // A window without a frame and without a control that takes the focus (the splash) is only
+    // shown: it never becomes the active window, so the keyboard and a screen reader's first
+    // focus stay with the window the user works in.
+    return form_.BorderStyle != TBorderStyle::bsNone || !form_.TabList().empty();
 }
 
 QtFormPeer::~QtFormPeer()
@@ -158,7 +184,10 @@ void QtFormPeer::showFrame()
     }
     if (form_.StayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
+    if (!takesFocus())
+        flags |= Qt::WindowDoesNotAcceptFocus;
     window_->setWindowFlags(flags);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus());
 }
 
 void QtFormPeer::showLook()
@@ -168,13 +197,16 @@ void QtFormPeer::showLook()
     qlook::applyColors(*window_, form_.Color(), form_.Font().Color, QPalette::Window);
     if (!form_.IconResource.empty())
         window_->setWindowIcon(qlook::picture(form_.IconResource));
-    window_->setAccessibleName(qtext::toQt(form_.Caption()));
+    showText();
 }
 
 void QtFormPeer::showText()
 {
     window_->setWindowTitle(qtext::toQt(form_.Caption()));
-    window_->setAccessibleName(qtext::toQt(form_.Caption()));
+    // A window without a caption (the splash) is named by what it shows.
+    const std::string& name =
+        form_.AccessibleName().empty() ? form_.Caption() : form_.AccessibleName();
+    window_->setAccessibleName(qtext::toQt(name));
 }
 
 void QtFormPeer::showMenu()
@@ -251,6 +283,8 @@ void QtFormPeer::showVisible()
     previous_ = QApplication::activeWindow();
     placeOnScreen();
     window_->show();
+    if (!takesFocus())
+        return;
     window_->activateWindow();
     syncFocus();
 }
@@ -263,6 +297,8 @@ void QtFormPeer::showState()
 
 void QtFormPeer::syncFocus()
 {
+    if (!takesFocus())
+        return;
     QtPeer* active = of(form_.ActiveControl());
     QWidget* target = active ? active->focusWidget() : widget();
     if (!target)

@@ -45,6 +45,8 @@ public:
     void closeRequested();
     // Lays out the menu bar and the client area in the window.
     void placeContents();
+    // Whether the window becomes the active one and holds the keyboard focus when it shows.
+    bool takesFocus() const;
 
 protected:
     void show(Aspect what, int index) override;

@@ -1,5 +1,12 @@
+#include <functional>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
@@ -9,14 +16,65 @@
 
 namespace {
 
-// A caption. It takes no focus; a click (press and release on it) runs its OnClick, so a link
-// label opens its link.
+// A label's widget. A link shows the focus mark around its caption while it has the focus, and
+// a screen reader's "press" opens it.
+class LabelWidget : public QLabel {
+public:
+    explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+    bool link = false;
+    std::function<void()> press;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLabel::paintEvent(e);
+        if (!link || !hasFocus())
+            return;
+        QPainter p(this);
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
+    }
+};
+
+// What a screen reader hears of a link label: a link, named by its caption, that a press opens.
+class LinkReader : public QAccessibleWidget {
+public:
+    explicit LinkReader(LabelWidget* w) : QAccessibleWidget(w, QAccessible::Link) {}
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& action) override
+    {
+        auto* w = static_cast<LabelWidget*>(widget());
+        if (action == pressAction() && w->press)
+            w->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* linkReader(const QString&, QObject* o)
+{
+    auto* w = dynamic_cast<LabelWidget*>(o);
+    return w && w->link ? new LinkReader(w) : nullptr;
+}
+
+// A caption. It takes no focus unless it is a link; a click (press and release on it) runs its
+// OnClick, so a link label opens its link.
 class QtLabelPeer : public QtPeer {
 public:
     QtLabelPeer(TLabel& label, QWidget* parent)
-        : QtPeer(label, new QLabel(parent)), label_(label), qlabel_(static_cast<QLabel*>(widget()))
+        : QtPeer(label, new LabelWidget(parent)), label_(label),
+          qlabel_(static_cast<LabelWidget*>(widget()))
     {
         qlabel_->setTextFormat(Qt::PlainText);
+        qlabel_->link = label_.Link();
+        qlabel_->press = [this] { label_.userClick(); };
+        static const bool readerInstalled = [] {
+            QAccessible::installFactory(linkReader);
+            return true;
+        }();
+        (void)readerInstalled;
     }
 
 protected:
@@ -34,6 +92,7 @@ protected:
     }
     void showLook() override
     {
+        qlabel_->link = label_.Link();
         QtPeer::showLook();
         qlabel_->setAutoFillBackground(label_.Color() != clDefault);
         Qt::Alignment a = Qt::AlignTop;
@@ -96,7 +155,7 @@ protected:
 
 private:
     TLabel& label_;
-    QLabel* qlabel_;
+    LabelWidget* qlabel_;
     bool pressed_ = false;
 };
 

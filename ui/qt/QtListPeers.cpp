@@ -21,6 +21,7 @@
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
 #include "ui/qt/QtPictures.h"
+#include "ui/qt/QtRowReader.h"
 #include "ui/qt/QtRows.h"
 #include "ui/qt/QtText.h"
 
@@ -103,6 +104,8 @@ public:
     QtRowsPeer(TControl& control, QWidget* parent)
         : QtPeer(control, new QListView(parent)), view_(static_cast<QListView*>(widget()))
     {
+        // Before anything the view does can make a reader ask for it.
+        qrows::readAsRows(view_);
         model_ = new RowModel;
         model_->setParent(view_);
         delegate_ = new RowDelegate(view_);
@@ -388,6 +391,7 @@ protected:
     // The top row and the selection mode.
     void showState() override
     {
+        qrows::sayMultiSelect(view_, list_.MultiSelect());
         view_->verticalScrollBar()->setValue(list_.TopIndex());
         view_->viewport()->update();
     }

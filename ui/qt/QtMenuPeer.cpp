@@ -1,6 +1,7 @@
 #include "ui/qt/QtMenuPeer.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,6 +37,10 @@ void fillMenu(QMenu& qmenu, const TMenuItem& item, QObject* context,
         }
         QAction* a = qmenu.addAction(menuText(*sub));
         a->setEnabled(sub->Enabled());
+        // A menu of the bar keeps its actions while closed: the key works anywhere in the
+        // window, and not while a modal box holds it.
+        if (!sub->ShortCut().empty())
+            a->setShortcut(QKeySequence(qtext::toQt(sub->ShortCut()), QKeySequence::PortableText));
         QObject::connect(a, &QAction::triggered, context, [choose, sub] { choose(sub); });
     }
 }

@@ -212,6 +212,7 @@ void QtPeer::showLook()
     widget_->setFont(qlook::toQFont(control_.Font()));
     qlook::applyColors(*widget_, control_.Color(), control_.Font().Color, colorRole());
     widget_->setToolTip(control_.ShowHint() ? qtext::toQt(control_.Hint()) : QString());
+    showFocusable();
     if (control_.Cursor() == TCursor::crHandPoint)
         widget_->setCursor(Qt::PointingHandCursor);
     else
@@ -259,10 +260,11 @@ void QtPeer::sayFocusable(QWidget* w)
 {
     // Assistive tools read a widget's focus policy as whether it takes the focus. Qt itself
     // never moves the focus: the peers take Tab, clicks go to the form, and the window refuses
-    // Qt's own moves.
+    // Qt's own moves. A disabled control takes no focus, so it says so too.
     auto* win = dynamic_cast<TWinControl*>(&control_);
-    if (w && win && win->Focusable() && !dynamic_cast<TForm*>(win))
-        w->setFocusPolicy(Qt::TabFocus);
+    if (!w || !win || !win->Focusable() || dynamic_cast<TForm*>(win))
+        return;
+    w->setFocusPolicy(win->IsEnabledChain() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void QtPeer::alsoBlock(QObject* o)

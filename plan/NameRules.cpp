@@ -1,0 +1,38 @@
+// The names a move can never give, refused before anything else is looked at.
+
+#include "plan/PlanState.h"
+#include "platform/NameResolve.h"
+
+namespace {
+
+constexpr std::size_t maxName = 255;
+
+// A new name holds no control character, no NUL and no "/", in its trailing run as well; the
+// name on disk is not empty, "." or "..". One pass, since a large run checks every name.
+bool canBeGiven(std::string_view built, std::string_view onDisk)
+{
+    for (const char c : built)
+        if (static_cast<unsigned char>(c) < 32 || c == '/')
+            return false;
+    return !onDisk.empty() && onDisk != "." && onDisk != "..";
+}
+
+// Names that start with a dot are not listed, so such a name would take the file out of the
+// program's sight.
+constexpr const char* hidesTheFile = "A name that starts with \".\" hides the file.";
+
+} // namespace
+
+void RefuseBadNames(TPlan::TState& plan)
+{
+    for (TPlanRow& row : plan.rows) {
+        if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
+            Refuse(plan, row, ERROR_INVALID_NAME);
+            row.Reason = hidesTheFile;
+        } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
+            Refuse(plan, row, ERROR_INVALID_NAME);
+        } else if (row.DiskName.size() > maxName) {
+            Refuse(plan, row, ERROR_FILENAME_EXCED_RANGE);
+        }
+    }
+}

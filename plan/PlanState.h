@@ -1,0 +1,36 @@
+#pragma once
+// What a plan holds besides its rows and moves: the names' store, and the journal's run, whose
+// reading of the folder starts while the plan is still being made.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "journal/Journal.h"
+#include "plan/GroupNames.h"
+#include "plan/Plan.h"
+
+struct TPlan::TState {
+    std::string folder;
+    TNameStore names;
+    std::vector<TPlanRow> rows;
+    std::vector<TShownAs> shownAs; // of each row
+    std::vector<TPlannedMoveView> moves;
+    std::vector<std::size_t> moveRows;
+    std::size_t refused = 0;
+    TJournalRun journal;
+    // When the folder's listing was read ahead: a plan shown for a while before it is carried
+    // out has the folder read again, at the time of its moves.
+    std::chrono::steady_clock::time_point madeAt = std::chrono::steady_clock::now();
+    bool carriedOut = false;
+};
+
+// The steps a plan is made in, in this order, each over the rows in list order: the names
+// that cannot be given; then two rows for one name, names held by what stays, and the order
+// of the moves (chains from their free end, rings by way of a temporary name).
+void RefuseBadNames(TPlan::TState& plan);
+void OrderMoves(TPlan::TState& plan, TDiskCheck check);
+
+// Marks a row refused with the system's text for the code.
+void Refuse(TPlan::TState& plan, TPlanRow& row, DWORD error);
