@@ -49,20 +49,25 @@ private:
         // The CPU time the main thread and the whole process took for it.
         const double mainCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         const double cpuAllMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
-        // The program's allocations (RssAnon), and everything resident (VmRSS) besides.
-        const long rss = residentKb(), anon = residentKb("RssAnon:");
-        long anon10 = anon, anon20 = anon;
-        if (switchPage_ && !std::getenv("QUORVIX_BENCH_NO_SWITCHES")) {
-            for (int i = 0; i < 10; ++i)
+        // The program's allocations (RssAnon), and everything resident (VmRSS) besides: after
+        // the first paint, once both pages have shown (two switches), after ten and after
+        // twenty switches.
+        long anon[4], rss[4];
+        anon[0] = residentKb("RssAnon:");
+        rss[0] = residentKb();
+        const int after[4] = {0, 2, 10, 20};
+        const bool switches = switchPage_ && !std::getenv("QUORVIX_BENCH_NO_SWITCHES");
+        for (int k = 1; k < 4; ++k) {
+            for (int i = after[k - 1]; switches && i < after[k]; ++i)
                 switchOnce();
-            anon10 = residentKb("RssAnon:");
-            for (int i = 0; i < 10; ++i)
-                switchOnce();
-            anon20 = residentKb("RssAnon:");
+            anon[k] = switches ? residentKb("RssAnon:") : anon[0];
+            rss[k] = switches ? residentKb() : rss[0];
         }
-        std::printf("paint_ms=%.3f main_cpu_ms=%.3f cpu_ms=%.3f anon_kb=%ld anon10_kb=%ld "
-                    "anon20_kb=%ld rss_kb=%ld\n",
-                    paintMs, mainCpuMs, cpuAllMs, anon, anon10, anon20, rss);
+        std::printf("paint_ms=%.3f main_cpu_ms=%.3f cpu_ms=%.3f anon_kb=%ld anon2_kb=%ld "
+                    "anon10_kb=%ld anon20_kb=%ld rss_kb=%ld rss2_kb=%ld rss10_kb=%ld "
+                    "rss20_kb=%ld\n",
+                    paintMs, mainCpuMs, cpuAllMs, anon[0], anon[1], anon[2], anon[3], rss[0],
+                    rss[1], rss[2], rss[3]);
         std::fflush(stdout);
         ::_exit(0);
     }

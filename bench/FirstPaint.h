@@ -2,11 +2,11 @@
 // Start to first paint, for the program and for the minimal window beside it: once the main
 // window has been painted for the first time, prints how long that took from the start of the
 // process (QUORVIX_BENCH_T0, set by "bench_tool time") and the memory the program has
-// allocated (resident anonymous memory), then, when the window has pages, that memory after ten
-// and after twenty page switches, and ends the process. rss_kb is all resident memory, the
-// pages of the program's files and libraries included.
+// allocated (resident anonymous memory, anon) and all its resident memory (VmRSS, rss: the
+// pages of the program's files and libraries included), then, when the window has pages, both
+// after two, ten and twenty page switches, and ends the process.
 //
-//   paint_ms=... anon_kb=... anon10_kb=... anon20_kb=... rss_kb=...
+//   paint_ms=... anon_kb=... anon2_kb=... anon10_kb=... anon20_kb=... rss_kb=... rss2_kb=...
 //
 // QUORVIX_BENCH_NO_SWITCHES leaves the page switches out, for profiling the start alone.
 

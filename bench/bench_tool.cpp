@@ -6,6 +6,9 @@
 //   bench_tool time COMMAND ARGS...       runs the command and prints its wall time as
 //                                         "wall_ms=..."; the command sees its start time in
 //                                         QUORVIX_BENCH_T0 (steady clock, ms)
+//   bench_tool journal STATE FOLDER RUNS  RUNS single renames in FOLDER (a file moved to and
+//                                         fro), each recorded as a run of its own in the
+//                                         journal of the state home STATE
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,12 +16,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Measure.h"
+#include "journal/Journal.h"
 
 namespace {
 
@@ -70,6 +75,28 @@ int timeCommand(char** argv)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+int journal(const std::string& state, const std::string& folder, int runs)
+{
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    ::mkdir(folder.c_str(), 0755);
+    const std::string names[2] = {"journal-a.txt", "journal-b.txt"};
+    ::close(::open((folder + "/" + names[0]).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    const TJournal store;
+    for (int i = 0; i < runs; ++i) {
+        const std::string& from = names[i % 2];
+        const std::string& to = names[(i + 1) % 2];
+        TJournalRun run;
+        if (!run.Open(store, folder, {{from, to}})) {
+            std::fprintf(stderr, "the journal in %s cannot be written\n", state.c_str());
+            return 1;
+        }
+        const int moved = ::rename((folder + "/" + from).c_str(), (folder + "/" + to).c_str());
+        run.Moved(0, moved == 0 ? 0 : 5);
+        run.Close();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +108,9 @@ int main(int argc, char** argv)
         return nameBytes(argv[2]);
     if (what == "time" && argc > 2)
         return timeCommand(argv + 2);
+    if (what == "journal" && argc == 5)
+        return journal(argv[2], argv[3], std::atoi(argv[4]));
     std::fprintf(stderr, "usage: bench_tool make FOLDER COUNT LENGTH | namebytes FOLDER | "
-                         "time COMMAND...\n");
+                         "time COMMAND... | journal STATE FOLDER RUNS\n");
     return 2;
 }

@@ -2,8 +2,9 @@
 # Builds the benchmarks and runs each work side by side with its yardstick: fresh processes,
 # repetitions interleaved in an order that turns with each repetition (a run can leave the
 # machine slower or faster for the one after it, so no work always follows the same other),
-# medians, folders on tmpfs, pinned to two cores (the machine kind the goals are for). Prints each work's ratio beside its goal and exits non-zero when a row
-# misses its goal.
+# medians, folders on tmpfs, pinned to two cores (the machine kind the goals are for). Prints
+# each work's median ratio beside its goal, with its spread (the smallest and the largest
+# ratio of one repetition), and exits non-zero when a row misses its goal.
 #
 #   bench/run.sh                 BENCH_REPS=7 repetitions, cores BENCH_CPUS=0,1
 #   BENCH_REPS=3 bench/run.sh    quicker, noisier
@@ -60,9 +61,13 @@ echo "Making the folders in $work ..." >&2
 mkdir -p "$work/empty"
 pin "$bin/bench_tool" make "$work/big15" 100000 15
 pin "$bin/bench_tool" make "$work/big30" 100000 30
-part read && pin "$bin/bench_tool" make "$work/huge" 1000000 15
+{ part read || part paint; } && pin "$bin/bench_tool" make "$work/huge" 1000000 15
 bytes15=$("$bin/bench_tool" namebytes "$work/big15")
 bytes30=$("$bin/bench_tool" namebytes "$work/big30")
+bytesHuge=$({ part read || part paint; } && "$bin/bench_tool" namebytes "$work/huge" || echo 0)
+# Journals for the starts: an empty one, and one of 1,000 runs (as many as it keeps).
+mkdir -p "$work/state-empty"
+part paint && pin "$bin/bench_tool" journal "$work/state-1000" "$work/journal-folder" 1000
 
 # Moves: the group run through the shown window's click, the bare renameat2 loop and the perl
 # rename tool over the same 10,000 names, each in a fresh folder; and a shift-by-one
@@ -88,16 +93,20 @@ for ((r = 0; r < reps; r++)); do
   done
 done
 
-# Reading: the file list beside a bare read and sort in the list's own order, the first
-# reading of a fresh process (cold) and the median of three more (warm).
+# Reading: the file list beside a bare getdents64 read, its names sorted by strcasecmp (for a
+# first reading) or not kept at all (for a reading again), and, for information, a read sorted
+# by our own collation: the first reading of a fresh process (cold) and the median of three
+# more (warm: the file list reads the unchanged folder again).
 for ((r = 0; r < reps; r++)); do
   part read || part paint || break
   echo "reading, repetition $((r + 1)) of $reps" >&2
-  for kind in $(turned $r bare list); do
+  for kind in $(turned $r bare read collated list); do
     if part read; then
-      out=$(pin "$bin/bench_read" $kind "$work/huge" 3)
-      keep read-$kind-cold "$(field cold_ms "$out")"
-      keep read-$kind-warm "$(field warm_ms "$out")"
+      for f in huge big15; do
+        out=$(pin "$bin/bench_read" $kind "$work/$f" 3)
+        keep read-$kind-cold-$f "$(field cold_ms "$out")"
+        keep read-$kind-warm-$f "$(field warm_ms "$out")"
+      done
     fi
     for f in big15 big30; do
       [ $kind = bare ] || continue
@@ -108,7 +117,8 @@ for ((r = 0; r < reps; r++)); do
 done
 
 # Start to first paint under Xvfb (no window manager): the program in an empty folder and in
-# folders of 100,000 files, beside the minimal Qt window. The group run's preview is shown on
+# folders of 100,000 and 1,000,000 files, beside the page made of Qt's controls alone and the
+# minimal Qt window. The group run's preview is shown on
 # the same display.
 if part paint || part preview; then
   exec 3>"$work/display"
@@ -126,16 +136,19 @@ fi
 for ((r = 0; r < reps; r++)); do
   part paint || break
   echo "first paint, repetition $((r + 1)) of $reps" >&2
-  for kind in $(turned $r minimal controls empty big15 big30); do
-    if [ $kind = minimal ] || [ $kind = controls ]; then
-      out=$(cd "$work/empty" && pin "$bin/bench_tool" time "$bin/first_paint_$kind")
-    else
-      out=$(cd "$work/$kind" && pin "$bin/bench_tool" time "$bin/first_paint_quorvix")
-    fi
+  for kind in $(turned $r minimal controls empty journal big15 big30 huge); do
+    state=$work/state-empty
+    [ $kind = journal ] && state=$work/state-1000
+    case $kind in
+    minimal | controls) out=$(cd "$work/empty" && XDG_STATE_HOME=$state pin "$bin/bench_tool" time "$bin/first_paint_$kind") ;;
+    empty | journal) out=$(cd "$work/empty" && XDG_STATE_HOME=$state pin "$bin/bench_tool" time "$bin/first_paint_quorvix") ;;
+    *) out=$(cd "$work/$kind" && XDG_STATE_HOME=$state pin "$bin/bench_tool" time "$bin/first_paint_quorvix") ;;
+    esac
     keep paint-$kind "$(field paint_ms "$out")"
-    keep rss-$kind "$(field anon_kb "$out")"
-    keep rss10-$kind "$(field anon10_kb "$out")"
-    keep rss20-$kind "$(field anon20_kb "$out")"
+    for s in "" 2 10 20; do
+      keep anon$s-$kind "$(field anon${s}_kb "$out")"
+      keep rss$s-$kind "$(field rss${s}_kb "$out")"
+    done
   done
 done
 
@@ -150,55 +163,104 @@ for ((r = 0; r < reps; r++)); do
 done
 
 m() { median "$1"; }
-# Each row: the work, our figure, the yardstick's, the ratio, the goal's sense and bound.
+# Series made of others, one value per repetition: a - b, and a value repeated.
+minus() { paste -d' ' "$work/s/$2" "$work/s/$3" | awk '{ print $1 - $2 }' >"$work/s/$1"; }
+constant() { for ((r = 0; r < reps; r++)); do echo "$2"; done >"$work/s/$1"; }
+# Each row: the work, its series and its yardstick's (one value per repetition, in files of
+# $work/s), the unit, the goal's sense and bound ("-" for none: for information), and a
+# series shown beside the first with its own ratio (RssAnon beside VmRSS), or nothing.
 rows=$work/rows
-{
-  part moves && {
-  echo "group rename through the window's click, 10,000 files, no chains, journal included, vs a bare renameat2(RENAME_NOREPLACE) loop|$(m moves-group) ms|$(m moves-bare) ms|$(m moves-group)|$(m moves-bare)|<=|1.10"
-  echo "group rename through the window's click, shift-by-one renumbering of 10,000 files, vs the bare loop in the right order|$(m moves-shift) ms|$(m moves-shift-bare) ms|$(m moves-shift)|$(m moves-shift-bare)|<=|1.15"
-  echo "perl rename tool, same 10,000 moves, vs the group rename|$(m moves-perl) ms|$(m moves-group) ms|$(m moves-perl)|$(m moves-group)|>=|2.00"
-  }
-  part paint && {
-  echo "start to first paint, empty folder, vs a minimal Qt window|$(m paint-empty) ms|$(m paint-minimal) ms|$(m paint-empty)|$(m paint-minimal)|<=|1.30"
+row() { echo "$1|$work/s/$2|$work/s/$3|$4|$5|$6|${7:+$work/s/$7}" >>"$rows"; }
+: >"$rows"
+part moves && {
+  row "group rename through the window's click, 10,000 files, no chains, journal included, vs a bare renameat2(RENAME_NOREPLACE) loop" moves-group moves-bare ms "<=" 1.10
+  row "group rename through the window's click, shift-by-one renumbering of 10,000 files, vs the bare loop in the right order" moves-shift moves-shift-bare ms "<=" 1.15
+  row "perl rename tool, same 10,000 moves, vs the group rename" moves-perl moves-group ms ">=" 2.00
+}
+part paint && {
+  row "start to first paint, empty folder, vs the page's own Qt controls alone (bench/first_paint_controls.cpp)" paint-empty paint-controls ms "<=" 1.05
+  row "the same start with 1,000 runs in the journal, vs the same start with an empty journal" paint-journal paint-empty ms "<=" 1.02
+  for f in big15 big30; do
+    minus paint-$f-extra paint-$f paint-empty
+    row "first paint of 100k files of ${f#big} bytes, minus the empty-folder start, vs a bare getdents64 read and strcasecmp sort" paint-$f-extra bare-$f-cold ms "<=" 1.30
+  done
+  # Memory: the names' bytes as a series, in KiB.
+  constant bytes-added $(((bytesHuge - bytes15) / 1024))
+  constant bytes-huge $((bytesHuge / 1024))
+  minus rss-added rss-huge rss-big15
+  minus anon-added anon-huge anon-big15
+  row "resident memory (VmRSS) added from 100k to 1M files of 15 bytes shown, vs the added names' bytes; RssAnon beside" rss-added bytes-added KiB "<=" 1.50 anon-added
+  minus rss-flat rss20-huge rss2-huge
+  minus anon-flat anon20-huge anon2-huge
+  row "resident memory (VmRSS) at 1M files, growth from 2 to 20 page switches, vs the names' bytes; RssAnon beside" rss-flat bytes-huge KiB "<=" 0.02 anon-flat
   for f in big15 big30; do
     n=${f#big}
-    extra=$(awk "BEGIN { print $(m paint-$f) - $(m paint-empty) }")
-    echo "start to first paint, 100k files of $n bytes, minus the empty start, vs a bare cold read and sort|$extra ms|$(m bare-$f-cold) ms|$extra|$(m bare-$f-cold)|<=|1.30"
+    constant bytes-$f $(((n == 15 ? bytes15 : bytes30) / 1024))
+    minus rss-$f-shown rss-$f rss-empty
+    minus anon-$f-shown anon-$f anon-empty
+    row "allocated memory (RssAnon), 100k names of $n bytes shown, minus the empty start, vs the names' bytes; VmRSS beside" anon-$f-shown bytes-$f KiB "<=" 2.00 rss-$f-shown
+    minus anon-$f-flat anon20-$f anon10-$f
+    minus rss-$f-flat rss20-$f rss10-$f
+    row "allocated memory (RssAnon), 100k names of $n bytes, growth over ten more page switches, vs the names' bytes; VmRSS beside" anon-$f-flat bytes-$f KiB "<=" 0.10 rss-$f-flat
   done
-  for f in big15 big30; do
-    n=${f#big}
-    bytes=$((n == 15 ? bytes15 : bytes30))
-    for s in rss rss10; do
-      grow=$(($(m $s-$f) - $(m $s-empty)))
-      what="allocated memory, 100k names of $n bytes shown, minus the empty start, vs the names' bytes"
-      [ $s = rss10 ] && what="allocated memory, the same after ten page switches, vs the names' bytes"
-      echo "$what|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|2.00"
-    done
-    grow=$(($(m rss20-$f) - $(m rss10-$f)))
-    echo "allocated memory, 100k names of $n bytes, growth over ten more page switches, vs the names' bytes|$grow KiB|$((bytes / 1024)) KiB|$((grow * 1024))|$bytes|<=|0.10"
-  done
-  }
-  part preview && {
-  echo "preview of a group run, 100,000 selected files, vs making their plan|$(m preview-preview) ms|$(m preview-plan) ms|$(m preview-preview)|$(m preview-plan)|<=|1.20"
-  }
-  part read && {
-  echo "read of 1M files into the list, warm, vs a bare read and sort|$(m read-list-warm) ms|$(m read-bare-warm) ms|$(m read-list-warm)|$(m read-bare-warm)|<=|1.20"
-  echo "read of 1M files into the list, cold (first in the process), vs a bare read and sort|$(m read-list-cold) ms|$(m read-bare-cold) ms|$(m read-list-cold)|$(m read-bare-cold)|<=|1.20"
-  }
-  true
-} >"$rows"
+}
+part preview && {
+  row "preview of a group run, 100,000 selected files, vs making their plan" preview-preview preview-plan ms "<=" 1.20
+}
+part read && {
+  row "reading again an unchanged folder of 100k files into the list, vs a bare getdents64 read, no sort" read-list-warm-big15 read-read-warm-big15 ms "<=" 1.20
+  row "reading again an unchanged folder of 1M files into the list, vs a bare getdents64 read, no sort" read-list-warm-huge read-read-warm-huge ms "<=" 1.20
+  row "first reading of 1M files into the list (cold, first in the process), vs a bare getdents64 read and strcasecmp sort" read-list-cold-huge read-bare-cold-huge ms "<=" 1.30
+  row "for information: a bare read of 1M files sorted by our own collation, vs a bare getdents64 read and strcasecmp sort" read-collated-cold-huge read-bare-cold-huge ms - -
+}
 
 echo
-echo "Medians of $reps interleaved repetitions, cores $cpus, folders on $shm."
+echo "Medians of $reps interleaved repetitions, cores $cpus, folders on $shm; the spread is the"
+echo "smallest and the largest ratio of one repetition."
 echo
-echo "| Work | Quorvix | Yardstick | Ratio | Goal | |"
-echo "|---|---|---|---|---|---|"
+echo "| Work | Quorvix | Yardstick | Ratio | Spread | Goal | |"
+echo "|---|---|---|---|---|---|---|"
 awk -F'|' '
+  function load(file, v,   n, line) {
+    n = 0
+    while ((getline line < file) > 0) v[++n] = line + 0
+    close(file)
+    return n
+  }
+  function med(v, n,   i, j, t, w) {
+    for (i = 1; i <= n; i++) w[i] = v[i]
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && w[j - 1] > w[j]; j--) { t = w[j]; w[j] = w[j - 1]; w[j - 1] = t }
+    return n % 2 ? w[(n + 1) / 2] : (w[n / 2] + w[n / 2 + 1]) / 2
+  }
+  # The ratios of one repetition each: their median, smallest and largest.
+  function ratios(a, na, b, nb,   i, r, n) {
+    n = 0
+    for (i = 1; i <= na && i <= nb; i++) if (b[i] != 0) r[++n] = a[i] / b[i]
+    lo = hi = n ? r[1] : 0
+    for (i = 2; i <= n; i++) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i] }
+    return n ? med(r, n) : 0
+  }
+  function shown(x, unit) { return unit == "KiB" ? sprintf("%d KiB", x) : sprintf("%.3f %s", x, unit) }
   {
-    ratio = $5 != 0 ? $4 / $5 : 0
-    ok = ($6 == "<=") ? ratio <= $7 : ratio >= $7
-    if (!ok) missed++
-    printf "| %s | %s | %s | %.2f× | %s %.2f× | %s |\n", $1, $2, $3, ratio, ($6 == "<=" ? "≤" : "≥"), $7, ok ? "ok" : "MISSED"
+    delete a; delete b; delete c
+    na = load($2, a); nb = load($3, b)
+    ratio = ratios(a, na, b, nb); spread = sprintf("%.2f–%.2f×", lo, hi)
+    ours = shown(med(a, na), $4); theirs = shown(med(b, nb), $4); rtext = sprintf("%.2f×", ratio)
+    if ($7 != "") {
+      nc = load($7, c)
+      other = ($1 ~ /RssAnon beside/) ? "RssAnon" : "VmRSS"
+      ours = ours sprintf(" (%s %s)", other, shown(med(c, nc), $4))
+      rtext = rtext sprintf(" (%s %.2f×)", other, ratios(c, nc, b, nb))
+      ratios(a, na, b, nb)
+    }
+    if ($5 == "-") {
+      goal = "—"; verdict = "information"
+    } else {
+      ok = ($5 == "<=") ? ratio <= $6 : ratio >= $6
+      if (!ok) missed++
+      goal = sprintf("%s %.2f×", ($5 == "<=" ? "≤" : "≥"), $6); verdict = ok ? "ok" : "MISSED"
+    }
+    printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, ours, theirs, rtext, spread, goal, verdict
   }
   END { exit missed ? 1 : 0 }' "$rows" || status=$?
 if part paint; then

@@ -6,7 +6,6 @@
 
 #include "forms/FailedMoves.h"
 #include "forms/quorv1.h"
-#include "platform/ErrorText.h"
 #include "ui/Dialogs.h"
 
 bool TForm1::openJournalRun(TJournalRun& run, const std::string& folder,
@@ -16,7 +15,7 @@ bool TForm1::openJournalRun(TJournalRun& run, const std::string& folder,
         return true;
     if (!journalFailureTold) {
         journalFailureTold = true;
-        ShowMessage(l10n::arg(tr("Renames cannot be undone: %1"), {SystemErrorLine(run.Error())}));
+        ShowMessage(l10n::arg(tr("Renames cannot be undone: %1"), {run.ErrorText()}));
     }
     return false;
 }
@@ -57,10 +56,17 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
         ShowMessage(tr("This rename has been undone already."));
         return;
     case TUndoReport::TStatus::Unreadable:
-        ShowMessage(
-            l10n::arg(tr("This rename cannot be undone: %1"), {SystemErrorLine(report.Error)}));
+        ShowMessage(l10n::arg(tr("This rename cannot be undone: %1"), {report.Reason}));
+        return;
+    case TUndoReport::TStatus::Untrusted:
+        ShowMessage(l10n::arg(tr("Renames cannot be undone: %1"), {report.Reason}));
         return;
     case TUndoReport::TStatus::NothingToUndo:
+        return;
+    }
+    // Nothing moved back is never a silent success.
+    if (report.Moves.empty()) {
+        ShowMessage(tr("The files of this rename have their old names already."));
         return;
     }
     TFailedMoves failures(tr("Some files could not be renamed back:"));

@@ -167,17 +167,25 @@ EnteredFolder::~EnteredFolder()
     ::closedir(dir_);
 }
 
-EnteredFolder::Kind EnteredFolder::kindOf(const dirent* e) const
+std::size_t EnteredFolder::readEntries()
 {
-    if (e->d_type == DT_REG)
+    if (entries_.empty())
+        entries_.resize(32 * 1024);
+    const ssize_t n = ::getdents64(::dirfd(dir_), entries_.data(), entries_.size());
+    return n > 0 ? std::size_t(n) : 0;
+}
+
+EnteredFolder::Kind EnteredFolder::kindOf(const char* name, unsigned char type) const
+{
+    if (type == DT_REG)
         return Kind::File;
-    if (e->d_type == DT_DIR)
+    if (type == DT_DIR)
         return Kind::Folder;
-    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+    if (type != DT_LNK && type != DT_UNKNOWN)
         return Kind::Other;
     // A link counts as what it leads to; a dangling one as nothing.
     struct stat st;
-    if (::fstatat(::dirfd(dir_), e->d_name, &st, 0) != 0)
+    if (::fstatat(::dirfd(dir_), name, &st, 0) != 0)
         return Kind::Other;
     if (S_ISREG(st.st_mode))
         return Kind::File;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include <string>
+#include <vector>
 
 // The folder and the name joined by "/"; at "/" the result is "/name", never "//name".
 std::string JoinPath(const std::string& folder, const std::string& name);
@@ -54,18 +55,27 @@ public:
 
     enum class Kind { File, Folder, Other };
     // Calls visit(name, kind) for every name but "." and "..". The type comes from the folder
-    // entry itself; only links and names of unknown type cost a stat.
+    // entry itself; only links and names of unknown type cost a stat. The entries come
+    // straight from the kernel, a buffer at a time: readdir's own work for each entry would
+    // cost a tenth of the reading of a large folder.
     template <class Visit> void ForEach(Visit visit)
     {
-        while (dirent* e = ::readdir(dir_)) {
-            const char* n = e->d_name;
-            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-                continue;
-            visit(n, kindOf(e));
+        while (const std::size_t filled = readEntries()) {
+            for (std::size_t at = 0; at < filled;) {
+                const auto* e = reinterpret_cast<const dirent64*>(entries_.data() + at);
+                at += e->d_reclen;
+                const char* n = e->d_name;
+                if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+                    continue;
+                visit(n, kindOf(n, e->d_type));
+            }
         }
     }
 
 private:
-    Kind kindOf(const dirent* e) const;
+    Kind kindOf(const char* name, unsigned char type) const;
+    // The next entries into entries_: how many bytes they fill, 0 at the end (or on an error).
+    std::size_t readEntries();
     DIR* dir_ = nullptr;
+    std::vector<char> entries_;
 };

@@ -465,6 +465,10 @@ Datei: %1</translation>
         <source>&amp;Preview Group Rename</source>
         <translation>&amp;Vorschau der Gruppenumbenennung</translation>
     </message>
+    <message>
+        <source>The files of this rename have their old names already.</source>
+        <translation>Die Dateien dieser Umbenennung haben ihre alten Namen bereits.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewForm</name>
@@ -794,6 +798,14 @@ werden; dasselbe ohne --dry-run benennt sie um.
         <source>renames cannot be undone: %1</source>
         <translation>Umbenennungen lassen sich nicht zurücknehmen: %1</translation>
     </message>
+    <message>
+        <source>%1; it was passed over</source>
+        <translation>%1; sie wurde übergangen</translation>
+    </message>
+    <message>
+        <source>the files of the last rename in %1 have their old names already</source>
+        <translation>die Dateien der letzten Umbenennung in %1 haben ihre alten Namen bereits</translation>
+    </message>
 </context>
 <context>
     <name>journal</name>
@@ -808,6 +820,38 @@ werden; dasselbe ohne --dry-run benennt sie um.
     <message>
         <source>Another file has taken the new name since the rename.</source>
         <translation>Eine andere Datei hat seit der Umbenennung den neuen Namen.</translation>
+    </message>
+    <message>
+        <source>the journal folder %1 is a symbolic link</source>
+        <translation>der Ordner %1 des Umbenennungsprotokolls ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>the journal folder %1 belongs to another user</source>
+        <translation>der Ordner %1 des Umbenennungsprotokolls gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the journal folder %1 can be written by others</source>
+        <translation>der Ordner %1 des Umbenennungsprotokolls ist für andere beschreibbar</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 is not a plain file</source>
+        <translation>die Laufdatei %1 des Umbenennungsprotokolls ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 is a symbolic link</source>
+        <translation>die Laufdatei %1 des Umbenennungsprotokolls ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 belongs to another user</source>
+        <translation>die Laufdatei %1 des Umbenennungsprotokolls gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 can be written by others</source>
+        <translation>die Laufdatei %1 des Umbenennungsprotokolls ist für andere beschreibbar</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 is another file&apos;s name as well</source>
+        <translation>die Laufdatei %1 des Umbenennungsprotokolls ist zugleich der Name einer anderen Datei</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,10 @@ Fichier : %1</translation>
         <source>&amp;Preview Group Rename</source>
         <translation>&amp;Aperçu du renommage de groupe</translation>
     </message>
+    <message>
+        <source>The files of this rename have their old names already.</source>
+        <translation>Les fichiers de ce renommage ont déjà leur ancien nom.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewForm</name>
@@ -794,6 +798,14 @@ vacances-002.jpg, ... ; la même commande sans --dry-run les renomme.
         <source>renames cannot be undone: %1</source>
         <translation>les renommages ne pourront pas être annulés : %1</translation>
     </message>
+    <message>
+        <source>%1; it was passed over</source>
+        <translation>%1 ; il a été ignoré</translation>
+    </message>
+    <message>
+        <source>the files of the last rename in %1 have their old names already</source>
+        <translation>les fichiers du dernier renommage dans %1 ont déjà leur ancien nom</translation>
+    </message>
 </context>
 <context>
     <name>journal</name>
@@ -808,6 +820,38 @@ vacances-002.jpg, ... ; la même commande sans --dry-run les renomme.
     <message>
         <source>Another file has taken the new name since the rename.</source>
         <translation>Un autre fichier a pris le nouveau nom depuis le renommage.</translation>
+    </message>
+    <message>
+        <source>the journal folder %1 is a symbolic link</source>
+        <translation>le dossier %1 du journal des renommages est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>the journal folder %1 belongs to another user</source>
+        <translation>le dossier %1 du journal des renommages appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the journal folder %1 can be written by others</source>
+        <translation>le dossier %1 du journal des renommages est modifiable par d&apos;autres</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 is not a plain file</source>
+        <translation>le fichier d&apos;opération %1 du journal des renommages n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 is a symbolic link</source>
+        <translation>le fichier d&apos;opération %1 du journal des renommages est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 belongs to another user</source>
+        <translation>le fichier d&apos;opération %1 du journal des renommages appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 can be written by others</source>
+        <translation>le fichier d&apos;opération %1 du journal des renommages est modifiable par d&apos;autres</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s run file %1 is another file&apos;s name as well</source>
+        <translation>le fichier d&apos;opération %1 du journal des renommages est aussi le nom d&apos;un autre fichier</translation>
     </message>
 </context>
 <context>

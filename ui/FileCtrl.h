@@ -140,6 +140,8 @@ private:
     // the reading of that folder that follows at once: one scan serves both lists.
     void takeGathered(const std::string& folder, TNameList names);
     void dropGathered();
+    bool readsAsHeld(const std::string& folder) const;
+    void takeSorted(TNameList found, const TNameSum& sum);
     void rebuild();
     void resetSelection();
     void selectNone();
@@ -155,6 +157,10 @@ private:
     std::string directory_;
     std::string mask_ = "*.*";
     TNameList items_;
+    // What the last reading found, while items_ hold exactly those names in their order (a
+    // renamed entry stands where it stood, out of order, until the next reading).
+    TNameSum itemsSum_;
+    bool itemsSorted_ = false;
     std::vector<bool> sel_; // a bit per entry
     std::string gatheredFolder_;
     TNameList gathered_;

@@ -78,11 +78,12 @@ void TFileListBox::Update()
 
 namespace filectrl {
 
-FileGather::FileGather(const std::string& mask)
+FileGather::FileGather(const std::string& mask, bool keepNames) : keepNames_(keepNames)
 {
     for (const std::string& p : MaskPatterns(mask))
         wildcards_.emplace_back(p);
-    Names.reserve(1024, 16 * 1024);
+    if (keepNames_)
+        Names.reserve(1024, 16 * 1024);
 }
 
 void FileGather::Take(const char* name, EnteredFolder::Kind kind)
@@ -99,7 +100,9 @@ void FileGather::Take(const char* name, EnteredFolder::Kind kind)
             if (!w.Matches(scratch_))
                 continue;
         }
-        Names.push_back(n);
+        Sum.add(n);
+        if (keepNames_)
+            Names.push_back(n);
     }
 }
 
@@ -123,30 +126,60 @@ void TFileListBox::dropGathered()
 void TFileListBox::read(const std::string& folder)
 {
     TNameList found;
+    TNameSum sum;
+    bool same = false;
     if (hasGathered_ && gatheredFolder_ == folder) {
         // The folder list has just entered this folder and walked it for both lists.
         found = std::move(gathered_);
+        sum = SumOf(found);
+        same = itemsSorted_ && sum == itemsSum_;
     } else {
-        EnteredFolder entered(folder);
-        // The old entries go before the new ones come, so the two lists are never held at once.
-        items_.clear();
-        filectrl::FileGather gather(mask_);
-        entered.ForEach(
-            [&](const char* name, EnteredFolder::Kind kind) { gather.Take(name, kind); });
-        found = std::move(gather.Names);
+        same = readsAsHeld(folder);
+        if (!same) {
+            EnteredFolder entered(folder);
+            // The old entries go before the new ones come, so the two lists are never held
+            // at once.
+            items_.clear();
+            itemsSorted_ = false;
+            filectrl::FileGather gather(mask_);
+            entered.ForEach(
+                [&](const char* name, EnteredFolder::Kind kind) { gather.Take(name, kind); });
+            found = std::move(gather.Names);
+            sum = gather.Sum;
+        }
     }
     dropGathered();
-    items_.clear();
-    {
-        const std::vector<std::uint32_t> order = UserNameOrder().Order(found.views());
-        items_ = found.reordered(order);
+    if (!same) {
+        takeSorted(std::move(found), sum);
+        ReleaseFreedMemory();
     }
-    found.clear();
     directory_ = folder;
     resetSelection();
-    ReleaseFreedMemory();
     changed(Aspect::Items);
     deliver(OnChange, this);
+}
+
+// Whether the folder holds, under the mask, the very names the list holds (a page switch, a
+// refresh, a mask put back): then the list keeps them in their order, since the same names
+// always sort the same way. The pass keeps no names, only their sum; a folder that has
+// changed is read once more for its names.
+bool TFileListBox::readsAsHeld(const std::string& folder) const
+{
+    if (!itemsSorted_)
+        return false;
+    EnteredFolder entered(folder);
+    filectrl::FileGather gather(mask_, false);
+    entered.ForEach([&](const char* name, EnteredFolder::Kind kind) { gather.Take(name, kind); });
+    return gather.Sum == itemsSum_;
+}
+
+void TFileListBox::takeSorted(TNameList found, const TNameSum& sum)
+{
+    items_.clear();
+    const std::vector<std::uint32_t> order = UserNameOrder().Order(found.views());
+    items_ = found.reordered(order);
+    itemsSum_ = sum;
+    itemsSorted_ = true;
 }
 
 void TFileListBox::resetSelection()
@@ -184,6 +217,7 @@ void TFileListBox::SetItem(int i, const std::string& text)
     if (i < 0 || i >= Count())
         return;
     items_.set(std::size_t(i), text);
+    itemsSorted_ = false;
     if (multiSelect_ && sel_[std::size_t(i)]) {
         sel_[std::size_t(i)] = false;
         --selCount_;
@@ -213,6 +247,7 @@ void TFileListBox::SetItems(const std::vector<std::pair<int, std::string_view>>&
                 --selCount_;
             }
     items_.setMany(names);
+    itemsSorted_ = false;
     changed(Aspect::Item, -1);
 }
 

@@ -1,8 +1,11 @@
 #include "ui/NameList.h"
 
+#include <sys/random.h>
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <random>
 #include <stdexcept>
 
 void TNameList::appendRecord(std::string& to, std::string_view name)
@@ -147,4 +150,75 @@ void TNameList::pack()
     std::vector<std::uint32_t> order(count_);
     std::iota(order.begin(), order.end(), 0u);
     *this = reordered(order);
+}
+
+namespace {
+
+struct HashKey {
+    std::uint64_t k[4];
+};
+
+const HashKey& processKey()
+{
+    static const HashKey key = [] {
+        HashKey k{{0xa0761d6478bd642fULL, 0xe7037ed1a0b428dbULL, 0x8ebc6af09c88c6e3ULL,
+                   0x589965cc75374cc3ULL}};
+        std::uint64_t drawn[4] = {};
+        if (::getrandom(drawn, sizeof drawn, 0) != sizeof drawn) {
+            std::random_device device;
+            for (std::uint64_t& d : drawn)
+                d = (std::uint64_t(device()) << 32) | device();
+        }
+        for (int i = 0; i < 4; ++i)
+            k.k[i] ^= drawn[i];
+        return k;
+    }();
+    return key;
+}
+
+// The two halves of a 128-bit product folded together: each bit of either factor reaches
+// every bit of the result.
+std::uint64_t folded(std::uint64_t a, std::uint64_t b)
+{
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return std::uint64_t(r) ^ std::uint64_t(r >> 64);
+}
+
+std::uint64_t word(const char* p, std::size_t n)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    return w;
+}
+
+// A hash keyed by the process's random key, sixteen bytes a step: names of files are short,
+// and a folder read again hashes every one of them.
+std::uint64_t keyedHash(std::string_view s)
+{
+    const std::uint64_t* k = processKey().k;
+    const char* p = s.data();
+    std::size_t left = s.size();
+    std::uint64_t h = k[0] ^ s.size();
+    for (; left > 16; p += 16, left -= 16)
+        h = folded(word(p, 8) ^ k[1], word(p + 8, 8) ^ h);
+    const std::uint64_t a = word(p, std::min<std::size_t>(left, 8));
+    const std::uint64_t b = left > 8 ? word(p + 8, left - 8) : 0;
+    return folded(folded(a ^ k[1], b ^ k[2] ^ h), k[3] ^ s.size());
+}
+
+} // namespace
+
+void TNameSum::add(std::string_view name)
+{
+    const std::uint64_t h = keyedHash(name);
+    sum_ += h;
+    mixed_ += (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ULL;
+    ++count_;
+}
+
+TNameSum SumOf(const TNameList& names)
+{
+    TNameSum sum;
+    names.forEach([&](std::string_view n) { sum.add(n); });
+    return sum;
 }

@@ -5,6 +5,7 @@
 // its names' bytes and about 1.3 more per entry, not a string object (and often a block of its
 // own) per entry.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -45,6 +46,19 @@ public:
     // A list of the entries in the given order, each index once: built at its exact size.
     TNameList reordered(const std::vector<std::uint32_t>& order) const;
     std::vector<std::string_view> views() const;
+    // Calls visit(name) for every entry, in order, without a copy of the list.
+    template <class Visit> void forEach(Visit visit) const
+    {
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+            std::size_t at = groups_[g];
+            for (std::size_t k = g * groupSize; k < std::min(count_, (g + 1) * groupSize); ++k) {
+                const std::string_view here = record(at);
+                const bool moved = !movedTo_.empty() && movedTo_[k] != notMoved;
+                visit(moved ? record(movedTo_[k]) : here);
+                at += stored(here.size());
+            }
+        }
+    }
 
 private:
     static constexpr std::size_t groupSize = 16;
@@ -76,3 +90,19 @@ private:
     static constexpr std::uint32_t notMoved = UINT32_MAX;
     std::vector<std::uint32_t> movedTo_;
 };
+
+// What a list of names holds, whatever their order: the same names, each as many times, give
+// the same sum in any order, so a folder read again can be told unchanged without sorting
+// its names. Each name is hashed with a key drawn once per process (a keyed hash, so names
+// cannot be made up to collide) and the hashes are summed in two ways; other names give the
+// same sum only by a chance of about one in 2^64 per reading.
+class TNameSum {
+public:
+    void add(std::string_view name);
+    bool operator==(const TNameSum&) const = default;
+
+private:
+    std::uint64_t sum_ = 0, mixed_ = 0, count_ = 0;
+};
+
+TNameSum SumOf(const TNameList& names);

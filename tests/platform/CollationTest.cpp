@@ -104,4 +104,75 @@ TEST(NameOrder, ALongListOrdersAsItsNamesCompare)
     expectOrder(order, expected, "five thousand names");
 }
 
+// Long lists of printable ASCII names are ordered by a table of the characters' ranks learnt
+// from the collator. Whatever the names, that must be exactly the collator's order, and a
+// locale whose order the table cannot follow must keep the collator.
+TEST(NameOrder, PlainNamesOrderedByTheirRanksComeOutAsTheCollatorOrdersThem)
+{
+    std::mt19937 random(2027);
+    const std::string letters = "aAbBcChHiIjJlLoOsSvVwWyYzZ";
+    const std::vector<std::string> others = {"\xc3\xa9", "\xc3\x96", "\xc3\x9f", "\xc4\xb1",
+                                             "\xc4\xb0", "\t",       "\x7f",     "\xff"};
+    auto randomName = [&](bool plainOnly) {
+        std::string n;
+        // Shared stems, as real folders have them, and names that differ by case alone.
+        if (random() % 3 == 0)
+            n = random() % 2 ? "IMG_" : "img_";
+        const std::size_t length = 1 + random() % 10;
+        while (n.size() < length + 4) {
+            const unsigned kind = random() % 10;
+            if (kind < 5)
+                n += letters[random() % letters.size()];
+            else if (kind < 9)
+                n += char(0x20 + random() % 95);
+            else if (!plainOnly)
+                n += others[random() % others.size()];
+            else
+                n += "ch";
+        }
+        return n;
+    };
+    struct Case {
+        const char* locale;
+        bool charByChar; // whether the table may stand for this locale's collator
+    };
+    const Case cases[] = {{"en_US", true}, {"de_DE", true},  {"fr_FR", true},
+                          {"sv_SE", true}, {"da_DK", false}, {"cs_CZ", false},
+                          {"tr_TR", true}, {"hu_HU", false}, {"cy_GB", false}};
+    for (const Case& c : cases) {
+        const TNameOrder order(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(order.OrdersCharByChar(), c.charByChar) << c.locale;
+        for (const bool plainOnly : {true, false}) {
+            std::vector<std::string> names;
+            for (int i = 0; i < 6000; ++i)
+                names.push_back(randomName(plainOnly || i % 20 != 0));
+            // Some names twice, as a file matching two patterns stands twice.
+            for (int i = 0; i < 50; ++i)
+                names.push_back(names[random() % names.size()]);
+            std::vector<std::string> expected = names;
+            std::sort(expected.begin(), expected.end(),
+                      [&](const auto& a, const auto& b) { return order.Compare(a, b) < 0; });
+            std::vector<std::string> sorted = names;
+            order.Sort(sorted);
+            ASSERT_EQ(sorted, expected) << c.locale << (plainOnly ? ", plain names" : "");
+            // Once learnt, the ranks serve short lists too.
+            std::vector<std::string> few(names.begin(), names.begin() + 40), fewExpected = few;
+            std::sort(fewExpected.begin(), fewExpected.end(),
+                      [&](const auto& a, const auto& b) { return order.Compare(a, b) < 0; });
+            order.Sort(few);
+            ASSERT_EQ(few, fewExpected) << c.locale << ", a short list";
+        }
+    }
+    // A list long enough to be sorted in two halves at once.
+    const TNameOrder order(QLocale(QStringLiteral("en_US")));
+    std::vector<std::string> names;
+    for (int i = 0; i < 40000; ++i)
+        names.push_back(randomName(i % 400 != 0));
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end(),
+              [&](const auto& a, const auto& b) { return order.Compare(a, b) < 0; });
+    order.Sort(names);
+    EXPECT_EQ(names, expected);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -514,6 +515,46 @@ TEST_F(FileListTest, ReplacedEntryKeepsItsPlace)
     EXPECT_EQ(takeLog(), "");
 }
 
+TEST_F(FileListTest, ReadingAgainFindsWhatChangedOnDiskAndSortsRenamedEntriesAgain)
+{
+    show({"b.txt", "a.txt", "c.log"});
+    auto again = [&] { list->Update(); };
+    auto renameOnDisk = [&](const char* from, const char* to) {
+        ASSERT_EQ(::rename((dir / from).c_str(), (dir / to).c_str()), 0);
+    };
+    EXPECT_EQ(list->Items(), (Names{"a.txt", "b.txt", "c.log"}));
+    // As many names as before, one of them another.
+    renameOnDisk("b.txt", "d.txt");
+    again();
+    EXPECT_EQ(list->Items(), (Names{"a.txt", "c.log", "d.txt"}));
+    // Only the case of a name changed: the same order, other bytes.
+    renameOnDisk("a.txt", "A.txt");
+    again();
+    EXPECT_EQ(list->Items(), (Names{"A.txt", "c.log", "d.txt"}));
+    dir.AddFile("B.txt");
+    ASSERT_EQ(::unlink((dir / "c.log").c_str()), 0);
+    list->SetMultiSelect(true);
+    EXPECT_EQ(list->Items(), (Names{"A.txt", "B.txt", "d.txt"}));
+    // A mask and back, a file taken by two patterns.
+    list->SetMask("*.txt;d*");
+    EXPECT_EQ(list->Items(), (Names{"A.txt", "B.txt", "d.txt", "d.txt"}));
+    list->SetMask("*.*");
+    EXPECT_EQ(list->Items(), (Names{"A.txt", "B.txt", "d.txt"}));
+
+    // Entries renamed in place stand out of order until the next reading sorts them.
+    renameOnDisk("A.txt", "z.txt");
+    list->SetItem(0, "z.txt");
+    EXPECT_EQ(list->Items(), (Names{"z.txt", "B.txt", "d.txt"}));
+    again();
+    EXPECT_EQ(list->Items(), (Names{"B.txt", "d.txt", "z.txt"}));
+    renameOnDisk("B.txt", "y.txt");
+    renameOnDisk("d.txt", "c.txt");
+    list->SetItems({{0, "y.txt"}, {1, "c.txt"}});
+    EXPECT_EQ(list->Items(), (Names{"y.txt", "c.txt", "z.txt"}));
+    list->SetMultiSelect(false);
+    EXPECT_EQ(list->Items(), (Names{"c.txt", "y.txt", "z.txt"}));
+}
+
 TEST_F(FileListTest, VanishedFolderThrowsAndTheListKeepsItsEntries)
 {
     dir.AddFile("gone/a.txt");
@@ -557,9 +598,11 @@ TEST_F(FileListTest, FolderThatCannotBeEnteredChangesNothing)
 
 TEST_F(FileListTest, UnreadableFolderIsAccessDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for root";
     dir.AddFile("locked/a.txt");
+    ASSERT_TRUE(GiveToNobody(dir.Path()));
+    AsNobody nobody;
+    if (nobody.Failed())
+        GTEST_SKIP() << "cannot act as another user";
     show({});
     ASSERT_EQ(chmod((dir / "locked").c_str(), 0), 0);
     try {

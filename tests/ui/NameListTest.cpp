@@ -127,4 +127,28 @@ TEST(NameList, ReorderedAndCleared)
     EXPECT_EQ(l.strings(), (Names{"again"}));
 }
 
+TEST(NameList, SumTellsTheSameNamesInAnyOrderFromOtherNames)
+{
+    auto sum = [](const std::vector<std::string>& names) {
+        TNameList list;
+        for (const std::string& n : names)
+            list.push_back(n);
+        return SumOf(list);
+    };
+    EXPECT_EQ(sum({"a", "b", "c"}), sum({"c", "a", "b"}));
+    EXPECT_EQ(sum({}), sum({}));
+    const std::vector<std::vector<std::string>> others = {
+        {"a", "b"},       {"a", "b", "c", "c"}, {"a", "a", "b"}, {"a", "b", "b"},
+        {"A", "b", "c"},  {"ab", "c", ""},      {"a", "bc", ""}, {"a", "b", "c\xff"},
+        {"a", "b", "c "}, {"a", "b", "d"}};
+    for (const auto& o : others)
+        EXPECT_NE(sum({"a", "b", "c"}), sum(o)) << o.size();
+    // Names of eight bytes and more, and a replaced entry, count as their bytes.
+    TNameList list;
+    list.push_back("a-long-name-0001.txt");
+    list.push_back("x");
+    list.set(1, "another-long-name.txt");
+    EXPECT_EQ(SumOf(list), sum({"another-long-name.txt", "a-long-name-0001.txt"}));
+}
+
 } // namespace
