@@ -6,6 +6,7 @@
 #include "journal/Journal.h"
 #include "platform/Folder.h"
 #include "platform/Translate.h"
+#include "platform/Utf8.h"
 
 namespace cmdline {
 
@@ -13,21 +14,39 @@ namespace {
 
 constexpr const char* programName = "quorvix";
 
+void appendCode(std::string& out, unsigned char c)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "\\x%02x", c);
+    out += code;
+}
+
 // A name as a terminal line can show it: any byte a folder can hold, a line break too, is
-// written so that each move stays on one line.
+// written so that each move stays on one line, and nothing in a name can steer the terminal.
+// Control characters (C0, DEL and C1) and bytes that are not UTF-8 are written as \xNN, each
+// byte; every other character as it is.
 std::string shown(const std::string& name)
 {
     std::string out;
-    for (const unsigned char c : name) {
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const std::size_t n = utf8::sequenceLength(name, i);
+        if (n == 0) {
+            appendCode(out, c);
+            ++i;
+            continue;
+        }
         if (c == '\\') {
             out += "\\\\";
         } else if (c < 0x20 || c == 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", c);
-            out += code;
+            appendCode(out, c);
+        } else if (n == 2 && utf8::decode(name, i, n) < 0xa0) {
+            appendCode(out, c);
+            appendCode(out, static_cast<unsigned char>(name[i + 1]));
         } else {
-            out += char(c);
+            out.append(name, i, n);
         }
+        i += n;
     }
     return out;
 }
