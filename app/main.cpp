@@ -63,7 +63,8 @@ int main(int argc, char** argv)
         cmdline::parse(std::vector<std::string>(argv + 1, argv + argc));
     // The journal keeps to its newest runs; a command of its own compacts it first, the window
     // once it has been painted.
-    if (request.action == cmdline::Action::Undo || request.action == cmdline::Action::History)
+    if (request.action == cmdline::Action::Undo || request.action == cmdline::Action::History ||
+        request.action == cmdline::Action::Group)
         TJournal().Compact();
     std::string startEntry; // a file given in place of the folder
     if (const std::optional<int> exitCode =
