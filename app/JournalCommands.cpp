@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "journal/Journal.h"
-#include "platform/ErrorText.h"
 #include "platform/Folder.h"
 
 namespace cmdline {
@@ -53,23 +52,51 @@ std::string localTime(std::int64_t ns)
 
 } // namespace
 
+namespace {
+
+// What of the journal cannot be trusted: said on standard error. Whether the journal can be
+// used at all.
+bool toldTrust(const TJournalTrust& trust, std::ostream& err)
+{
+    if (!trust.Folder.empty()) {
+        err << programName << ": " << shown(trust.Folder) << "\n";
+        return false;
+    }
+    for (const std::string& run : trust.Runs)
+        err << programName << ": " << shown(run) << "; it was passed over\n";
+    return true;
+}
+
+// A journal that holds files it did not write exits 2, whatever else was done.
+constexpr int untrusted = 2;
+
+} // namespace
+
 int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& err)
 {
     const TJournal journal;
     const std::string where = absolute(folder);
+    const TJournalTrust trust = journal.Trust();
+    if (!toldTrust(trust, err))
+        return untrusted;
     const TUndoReport report = journal.UndoLast(where);
+    const int done = trust.Whole() ? 0 : untrusted;
+    const int failed = trust.Whole() ? 1 : untrusted;
     switch (report.Status) {
     case TUndoReport::TStatus::NothingToUndo:
         err << programName << ": there is no rename to undo in " << shown(report.Folder) << "\n";
-        return 1;
+        return failed;
     case TUndoReport::TStatus::AlreadyUndone:
         err << programName << ": the last rename in " << shown(report.Folder)
             << " has been undone already\n";
-        return 1;
+        return failed;
     case TUndoReport::TStatus::Unreadable:
         err << programName << ": the last rename in " << shown(where)
-            << " cannot be undone: " << SystemErrorLine(report.Error) << "\n";
-        return 1;
+            << " cannot be undone: " << shown(report.Reason) << "\n";
+        return failed;
+    case TUndoReport::TStatus::Untrusted:
+        err << programName << ": " << shown(report.Reason) << "\n";
+        return untrusted;
     case TUndoReport::TStatus::Undone:
         break;
     }
@@ -80,24 +107,34 @@ int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& e
             err << programName << ": " << shown(move.NewName) << " -> " << shown(move.OldName)
                 << ": " << MoveBackReason(move) << "\n";
     }
-    return report.Refused() == 0 ? 0 : 1;
+    // Success is a file moved back and none refused, never less.
+    if (report.Moves.empty()) {
+        err << programName << ": the files of the last rename in " << shown(report.Folder)
+            << " have their old names already\n";
+        return failed;
+    }
+    return report.Refused() == 0 ? done : failed;
 }
 
 int showHistory(const std::string& folder, std::ostream& out, std::ostream& err)
 {
     const TJournal journal;
     const std::string where = absolute(folder);
+    const TJournalTrust trust = journal.Trust();
+    if (!toldTrust(trust, err))
+        return untrusted;
+    const int done = trust.Whole() ? 0 : untrusted;
     const std::vector<TRunSummary> runs = journal.History(where);
     if (runs.empty()) {
         err << programName << ": no renames are recorded for " << shown(where) << "\n";
-        return 0;
+        return done;
     }
     for (const TRunSummary& run : runs) {
         const char* state = run.Undone ? "undone" : run.Finished ? "not undone" : "cut off";
         out << localTime(run.TimeNs) << "  " << shown(run.Folder) << "  " << run.Moves
             << (run.Moves == 1 ? " move" : " moves") << "  " << state << "\n";
     }
-    return 0;
+    return done;
 }
 
 } // namespace cmdline

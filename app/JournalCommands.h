@@ -8,10 +8,12 @@
 namespace cmdline {
 
 // Undoes the newest rename in folder that is not undone yet, one line per move back. 0 when
-// every move went back; 1 when one could not, or there was nothing to undo.
+// files went back and none was refused; 1 when one could not, or nothing went back; 2 when
+// the journal is not its user's own, or holds run files it did not write (each is named).
 int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& err);
 
-// The renames recorded for folder, newest first: time, folder, moves, and whether undone.
+// The renames recorded for folder, newest first: time, folder, moves, and whether undone. 2
+// where the journal cannot be trusted, as for the undo.
 int showHistory(const std::string& folder, std::ostream& out, std::ostream& err);
 
 } // namespace cmdline

@@ -2,6 +2,7 @@
 // The program's start-up, up to its message loop.
 
 #include <string>
+#include <thread>
 
 #include "ui/Application.h"
 
@@ -12,3 +13,20 @@
 // hides the splash. startEntry: the entry the main window makes current when it shows (a file
 // the program was started with), or empty.
 void CreateWindows(TApplication& app, const std::string& startEntry = {});
+
+// The journal keeps to its newest runs. A start compacts it once its main window has been
+// painted, on a thread of its own, so that no run file is opened, read or locked on the way to
+// the window however many runs there are; the end of the program waits for it.
+class TJournalUpkeep {
+public:
+    TJournalUpkeep() = default;
+    ~TJournalUpkeep();
+    TJournalUpkeep(const TJournalUpkeep&) = delete;
+    TJournalUpkeep& operator=(const TJournalUpkeep&) = delete;
+    // Starts the compaction; a second call does nothing.
+    void Start();
+
+private:
+    std::thread thread_;
+    bool started_ = false;
+};

@@ -1,15 +1,59 @@
 // Quorvix's entry: start-up order and the message loop.
 
+#include <functional>
 #include <iostream>
+#include <memory>
+#include <utility>
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "forms/quorv1.h"
 #include "journal/Journal.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 #include "ui/qt/QtLook.h"
+
+namespace {
+
+// Calls then once, when the main window has been painted for the first time.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(std::function<void()> then) : then_(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (then_ && e->type() == QEvent::Paint && target == mainWindow()) {
+            // The window's widgets are painted and flushed in this pass: go on after it.
+            QTimer::singleShot(0, this, std::exchange(then_, nullptr));
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    static QObject* mainWindow()
+    {
+        QWidget* w = Form1 ? QtHost::WidgetOf(*Form1) : nullptr;
+        return w ? w->window() : nullptr;
+    }
+
+    std::function<void()> then_;
+};
+
+QObject* whenMainWindowPainted(std::function<void()> then)
+{
+    return new FirstPaintWatch(std::move(then));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,9 +61,10 @@ int main(int argc, char** argv)
     // anything reads the current directory.
     const cmdline::Request request =
         cmdline::parse(std::vector<std::string>(argv + 1, argv + argc));
-    // The journal keeps to its newest runs; a start that renames or undoes is the time.
-    if (request.action == cmdline::Action::Window || request.action == cmdline::Action::Undo ||
-        request.action == cmdline::Action::History)
+    // The journal keeps to its newest runs; a command of its own compacts it first, the window
+    // once it has been painted.
+    if (request.action == cmdline::Action::Undo || request.action == cmdline::Action::History ||
+        request.action == cmdline::Action::Group)
         TJournal().Compact();
     std::string startEntry; // a file given in place of the folder
     if (const std::optional<int> exitCode =
@@ -45,6 +90,8 @@ int main(int argc, char** argv)
     app.SetHost(&host);
     // Every window and box of the program shows its icon, not only the main window.
     QApplication::setWindowIcon(qlook::picture(":/images/quorvix.png"));
+    TJournalUpkeep upkeep;
+    const std::unique_ptr<QObject> afterFirstPaint(whenMainWindowPainted([&] { upkeep.Start(); }));
     try {
         CreateWindows(app, startEntry);
         app.Run();

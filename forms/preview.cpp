@@ -28,12 +28,15 @@ TPreviewForm::TPreviewForm()
     Panel1->SetBounds(0, 309, 560, 41);
     Panel1->SetAlign(TAlign::alBottom);
     Panel1->SetBevelOuter(TBevelCut::bvNone);
+    // Tab goes from the list to "&Rename" and "Cancel".
+    Panel1->SetTabOrder(1);
 
     Panel2 = new TPanel(Panel1);
     Panel2->Name = "Panel2";
     Panel2->SetBounds(390, 0, 170, 41);
     Panel2->SetAlign(TAlign::alRight);
     Panel2->SetBevelOuter(TBevelCut::bvNone);
+    Panel2->SetTabOrder(0);
 
     lblSummary = new TLabel(Panel1);
     lblSummary->Name = "lblSummary";
@@ -45,7 +48,7 @@ TPreviewForm::TPreviewForm()
     btnRename->SetCaption("&Rename");
     btnRename->SetDefault(true);
     btnRename->SetModalResult(mrOk);
-    btnRename->SetTabOrder(1);
+    btnRename->SetTabOrder(0);
 
     btnCancel = new TButton(Panel2);
     btnCancel->Name = "btnCancel";
@@ -53,7 +56,7 @@ TPreviewForm::TPreviewForm()
     btnCancel->SetCaption("Cancel");
     btnCancel->SetCancel(true);
     btnCancel->SetModalResult(mrCancel);
-    btnCancel->SetTabOrder(2);
+    btnCancel->SetTabOrder(1);
 
     ListView1 = new TListView(this);
     ListView1->Name = "ListView1";

@@ -6,7 +6,6 @@
 
 #include "forms/FailedMoves.h"
 #include "forms/quorv1.h"
-#include "platform/ErrorText.h"
 #include "ui/Dialogs.h"
 
 bool TForm1::openJournalRun(TJournalRun& run, const std::string& folder,
@@ -16,7 +15,7 @@ bool TForm1::openJournalRun(TJournalRun& run, const std::string& folder,
         return true;
     if (!journalFailureTold) {
         journalFailureTold = true;
-        ShowMessage("Renames cannot be undone: " + SystemErrorLine(run.Error()));
+        ShowMessage("Renames cannot be undone: " + run.ErrorText());
     }
     return false;
 }
@@ -57,9 +56,17 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
         ShowMessage("This rename has been undone already.");
         return;
     case TUndoReport::TStatus::Unreadable:
-        ShowMessage("This rename cannot be undone: " + SystemErrorLine(report.Error));
+        ShowMessage("This rename cannot be undone: " + report.Reason);
+        return;
+    case TUndoReport::TStatus::Untrusted:
+        ShowMessage("Renames cannot be undone: " + report.Reason);
         return;
     case TUndoReport::TStatus::NothingToUndo:
+        return;
+    }
+    // Nothing moved back is never a silent success.
+    if (report.Moves.empty()) {
+        ShowMessage("The files of this rename have their old names already.");
         return;
     }
     TFailedMoves failures("Some files could not be renamed back:");

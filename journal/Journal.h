@@ -4,8 +4,13 @@
 // undo and the command line's --undo and --history both come here.
 //
 // The journal is a folder, $XDG_STATE_HOME/quorvix (by default ~/.local/state/quorvix), that
-// only its user can read, with one file per run. A run's file is locked while the run is
-// going on and while it is undone, so two undos of one run never both move files.
+// only its user can read, with one file per run. A run's file is locked from the moment it
+// has its name, while the run is going on and while it is undone, so two undos of one run
+// never both move files and no compaction removes it.
+//
+// It trusts nothing it did not write: a folder or run file that is a link, another user's, or
+// writable by others is never read or written, and a record acts only on bare names in its
+// run's own folder, reached through no link.
 
 #include <cstddef>
 #include <cstdint>
@@ -85,19 +90,29 @@ struct TUndoReport {
         Undone,        // the run was undone; Moves tells which moves went back
         NothingToUndo, // no run in the folder left to undo
         AlreadyUndone, // someone else undid the run first
-        Unreadable,    // the run's file cannot be read; Error tells why
+        Unreadable,    // the run's file cannot be read; Error and Reason tell why
+        Untrusted,     // the journal's folder is not the user's own; Reason tells why
     };
     TStatus Status = TStatus::NothingToUndo;
     std::string RunId;
     std::string Folder;
     std::vector<TMoveBack> Moves; // newest first: the order they were moved back in
     DWORD Error = 0;
+    std::string Reason;
     // The journal now holds the run as undone. Not so where every move back was refused:
     // nothing changed then, and the run can be undone once the way is clear.
     bool Marked = false;
 
     std::size_t MovedBack() const;
     std::size_t Refused() const;
+};
+
+// What of the journal cannot be trusted, told to the user: its folder (then nothing of it is
+// used), or run files it holds that it did not write (each is passed over).
+struct TJournalTrust {
+    std::string Folder;            // why the folder cannot be used; empty when it can
+    std::vector<std::string> Runs; // why each run file passed over is
+    bool Whole() const { return Folder.empty() && Runs.empty(); }
 };
 
 class TJournal {
@@ -108,12 +123,18 @@ public:
     const std::string& Folder() const { return folder_; }
 
     // Keeps the newest runs and removes the older ones, and files left by a run that never
-    // wrote its plan. Run once at start.
+    // wrote its plan; a file that a live run or undo holds stays. Run once a start has shown
+    // its window, or before a command of the journal's own.
     void Compact(std::size_t keep = KeptRuns) const;
+
+    // Whether the journal is its user's own, and which run files it did not write. A journal
+    // that does not exist yet is whole.
+    TJournalTrust Trust() const;
 
     // The runs, newest first: all of them, or those of one folder.
     std::vector<TRunSummary> History(const std::string& folder = {}) const;
-    // The newest run in the folder that moved something and was not undone yet.
+    // The newest run in the folder that moved something and was not undone yet. A run cut off
+    // before any of its files stood at a new name moved nothing, and is passed over.
     std::optional<TRunSummary> LastUndoable(const std::string& folder) const;
 
     // How many files of the run stand at the names it gave them now: the files an undo would
@@ -163,6 +184,9 @@ public:
     // the names they give.
     bool Chains() const { return chains_; }
     DWORD Error() const { return error_; }
+    // Why the journal cannot be written, for the user: the system's reason, or what about the
+    // journal's folder is not to be trusted.
+    const std::string& ErrorText() const { return errorText_; }
     const std::string& Id() const { return id_; }
     // The type (a dirent d_type) the folder's listing gave planned move index's old name when
     // Open read it, DT_UNKNOWN (0) when it was not read or does not list the name.
@@ -178,8 +202,12 @@ private:
     struct TListing;
     void flush();
 
+    bool fail(int err);
+
     std::unique_ptr<TListing> ahead_;
     int fd_ = -1;
+    int journalFd_ = -1;
+    std::string errorText_;
     int dirFd_ = -1;
     // The new names of moves whose file the plan could only guess (another move of the run
     // put it in place): which file they move is known for sure once they have.

@@ -26,6 +26,7 @@
 #include "journal/Record.h"
 #include "journal/RunFile.h"
 #include "journal/Store.h"
+#include "platform/Folder.h"
 #include "platform/LastError.h"
 
 namespace {
@@ -379,7 +380,7 @@ struct TJournalRun::TListing {
 
     void Read(const std::string& path, std::future<void> indexed)
     {
-        const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = OpenFolder(path);
         if (fd < 0)
             return;
         if (fstat(fd, &folder) == 0) {
@@ -444,34 +445,54 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     const std::unique_ptr<TListing> ahead = std::move(ahead_);
     Close();
     error_ = 0;
+    errorText_.clear();
     told_ = moved_ = failed_ = 0;
     listedTypes_.clear();
-    if (const int err = EnsureJournalFolder(journal.Folder()); err != 0) {
-        error_ = ErrorCodeFromErrno(err);
-        return false;
+    {
+        TJournalDir dir(journal.Folder(), true);
+        if (!dir.Ok()) {
+            error_ = ErrorCodeFromErrno(dir.Error());
+            errorText_ = dir.Reason();
+            return false;
+        }
+        journalFd_ = dir.Release();
     }
     folder_ = CanonicalFolder(folder);
     planned_ = moves.size();
     timeNs_ = NowNs();
     id_ = NewRunId(timeNs_);
-    path_ = journal.Folder() + "/" + id_ + ".run";
-    const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error_ = ErrorCodeFromErrno(errno);
-        return false;
-    }
-    // Held until the run ends: an undo waits for the run instead of reading half of it.
+    path_ = id_ + ".run";
+    // Locked before it has its name: compaction never finds the file of a run that is just
+    // starting unheld, and takes it for one left by a run cut off before its plan.
+    const std::string temporary = "." + id_ + ".new";
+    const int fd = openat(journalFd_, temporary.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fail(errno);
     flock(fd, LOCK_EX);
+    if (renameat2(journalFd_, temporary.c_str(), journalFd_, path_.c_str(), RENAME_NOREPLACE) !=
+        0) {
+        // A file system without the no-replace rename: a second name, then the first one goes.
+        const int err = errno;
+        if (linkat(journalFd_, temporary.c_str(), journalFd_, path_.c_str(), 0) != 0) {
+            const int linkErr = err == EINVAL ? errno : err;
+            unlinkat(journalFd_, temporary.c_str(), 0);
+            close(fd);
+            return fail(linkErr);
+        }
+        unlinkat(journalFd_, temporary.c_str(), 0);
+    }
     const auto fail = [&] {
-        error_ = ErrorCodeFromErrno(errno);
-        unlink(path_.c_str());
+        const int err = errno;
+        unlinkat(journalFd_, path_.c_str(), 0);
         close(fd);
-        Close();
-        return false;
+        return this->fail(err);
     };
 
     // The identities tell the undo whether the file at a new name is still the one renamed.
-    dirFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Any depth: a folder deeper than the kernel takes a path at once is walked to.
+    dirFd_ = OpenFolder(folder_);
+
     struct statfs fs {};
     struct stat dirStat {};
     const bool known = dirFd_ >= 0 && fstatfs(dirFd_, &fs) == 0 && fstat(dirFd_, &dirStat) == 0;
@@ -527,6 +548,11 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
 
     std::string plan;
     AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
+    // The plan ends as it began, so that one damaged record leaves the run's folder known also
+    // where the run is cut off before its end record.
+    const auto repeatBegin = [&] {
+        AppendBegin(plan, timeNs_, std::uint32_t(getpid()), moves.size(), folder_);
+    };
     if (index && !chains_) {
         // A large run: its moves' names go down while the folder is still being read ahead,
         // the identities the listing tells follow. Both pass through one buffer a piece at a
@@ -593,10 +619,19 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         }
     }
 
+    repeatBegin();
     if (!AppendAll(fd, plan) || (flush && fsync(fd) != 0))
         return fail();
     fd_ = fd;
     return true;
+}
+
+bool TJournalRun::fail(int err)
+{
+    error_ = ErrorCodeFromErrno(err);
+    errorText_ = ReasonOf(err);
+    Close();
+    return false;
 }
 
 void TJournalRun::Moved(std::size_t index, DWORD error)
@@ -633,7 +668,7 @@ void TJournalRun::Close()
         if (moved_ == 0 && told_ == planned_) {
             // Nothing was moved: nothing to undo, so no line in the history and no place
             // among the runs kept.
-            unlink(path_.c_str());
+            unlinkat(journalFd_, path_.c_str(), 0);
         } else {
             AppendEnd(pending_, timeNs_, std::uint32_t(getpid()), planned_, folder_, moved_,
                       failed_);
@@ -645,6 +680,9 @@ void TJournalRun::Close()
     if (dirFd_ >= 0)
         close(dirFd_);
     dirFd_ = -1;
+    if (journalFd_ >= 0)
+        close(journalFd_);
+    journalFd_ = -1;
     unsure_.clear();
     listedTypes_.clear();
     pending_.clear();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -83,12 +84,59 @@ bool hasCrcInstruction()
 }
 #endif
 
+bool tableOnly = false;
+
+// Multiplies two polynomials modulo the CRC-32C polynomial, both in the checksum's reflected
+// form (bit 31 is the constant term).
+std::uint32_t multiplyModPoly(std::uint32_t a, std::uint32_t b)
+{
+    std::uint32_t product = 0;
+    for (std::uint32_t bit = 1u << 31; bit != 0; bit >>= 1) {
+        if (a & bit)
+            product ^= b;
+        b = (b & 1) ? (b >> 1) ^ 0x82F63B78u : b >> 1;
+    }
+    return product;
+}
+
+// x to the power of 8 * 2^k, for k = 0..63: shifting a checksum past 2^k bytes.
+const std::array<std::uint32_t, 64>& byteShifts()
+{
+    static const std::array<std::uint32_t, 64> shifts = [] {
+        std::array<std::uint32_t, 64> t{};
+        std::uint32_t p = 1u << 30; // x
+        for (int i = 0; i < 3; ++i)
+            p = multiplyModPoly(p, p); // x^8: one byte
+        for (auto& s : t) {
+            s = p;
+            p = multiplyModPoly(p, p);
+        }
+        return t;
+    }();
+    return shifts;
+}
+
 } // namespace
+
+void UseCrcTableOnly(bool only)
+{
+    tableOnly = only;
+}
+
+std::uint32_t Crc32cCombine(std::uint32_t first, std::uint32_t second, std::size_t secondSize)
+{
+    const auto& shifts = byteShifts();
+    std::uint32_t p = 1u << 31; // 1
+    for (std::size_t k = 0; secondSize != 0; secondSize >>= 1, ++k)
+        if (secondSize & 1)
+            p = multiplyModPoly(p, shifts[k]);
+    return multiplyModPoly(p, first) ^ second;
+}
 
 std::uint32_t Crc32c(std::string_view data, std::uint32_t crc)
 {
 #if defined(__x86_64__)
-    if (hasCrcInstruction())
+    if (!tableOnly && hasCrcInstruction())
         return crc32cByInstruction(data, crc);
 #endif
     const CrcTables& t = tables();
@@ -216,9 +264,55 @@ std::string TRecordReader::Bytes()
     return take(n, b) ? std::string(b) : std::string();
 }
 
+namespace {
+
+// Checksums of any stretch of a file in constant time, from the checksums of its beginnings
+// kept every few bytes: a damaged stretch full of marks whose lengths claim much of the file
+// then costs no more than the file's size.
+class TPrefixChecksums {
+public:
+    explicit TPrefixChecksums(std::string_view data) : data_(data)
+    {
+        at_.reserve(data.size() / step + 2);
+        std::uint32_t crc = 0;
+        at_.push_back(crc);
+        for (std::size_t i = step; i <= data.size(); i += step) {
+            crc = Crc32c(data.substr(i - step, step), crc);
+            at_.push_back(crc);
+        }
+    }
+
+    // The checksum of data[0, end).
+    std::uint32_t Upto(std::size_t end) const
+    {
+        const std::size_t base = end / step;
+        return Crc32c(data_.substr(base * step, end - base * step), at_[base]);
+    }
+
+    // The checksum of data[from, from + size) continued from crc, as Crc32c(piece, crc) gives.
+    std::uint32_t Of(std::size_t from, std::size_t size, std::uint32_t crc) const
+    {
+        // The stretch alone: the whole beginning with its first part taken out.
+        const std::uint32_t before = Upto(from);
+        const std::uint32_t whole = Upto(from + size);
+        const std::uint32_t alone = Crc32cCombine(before, whole, size);
+        return Crc32cCombine(crc, alone, size);
+    }
+
+private:
+    static constexpr std::size_t step = 64;
+    std::string_view data_;
+    std::vector<std::uint32_t> at_;
+};
+
+} // namespace
+
 TScan ScanRecords(std::string_view data)
 {
     TScan scan;
+    // Made once the first damage is met; a whole file needs none, each record's checksum
+    // covering bytes that no other record's does.
+    std::unique_ptr<TPrefixChecksums> prefix;
     std::size_t pos = 0;
     bool inDamage = false;
     while (pos < data.size()) {
@@ -228,11 +322,19 @@ TScan ScanRecords(std::string_view data)
             const std::uint32_t length = getU32(data.data() + pos + 4);
             if (length <= maxPayload && length <= left - headerSize) {
                 const std::string_view payload = data.substr(pos + headerSize, length);
-                if (getU32(data.data() + pos + 8) == frameCrc(length, payload)) {
+                char len[4];
+                for (int i = 0; i < 4; ++i)
+                    len[i] = char((length >> (8 * i)) & 0xFF);
+                const std::uint32_t lengthCrc = Crc32c(std::string_view(len, 4));
+                const std::uint32_t crc = prefix ? prefix->Of(pos + headerSize, length, lengthCrc)
+                                                 : Crc32c(payload, lengthCrc);
+                if (getU32(data.data() + pos + 8) == crc) {
                     scan.Records.push_back({pos, payload});
                     pos += headerSize + length;
                     inDamage = false;
                     whole = true;
+                } else if (!prefix) {
+                    prefix = std::make_unique<TPrefixChecksums>(data);
                 }
             }
         }

@@ -86,7 +86,13 @@ struct TScan {
 };
 
 // Every whole record in data, in order. Bytes that do not frame a record with a matching
-// checksum are passed over up to the next mark that does.
+// checksum are passed over up to the next mark that does, in time in proportion to data's
+// size however the damage looks.
 TScan ScanRecords(std::string_view data);
 
 std::uint32_t Crc32c(std::string_view data, std::uint32_t crc = 0);
+// The checksum of two pieces one after the other, from the checksum of each and the second
+// one's size.
+std::uint32_t Crc32cCombine(std::uint32_t first, std::uint32_t second, std::size_t secondSize);
+// Reckons every checksum by the table, as a processor without a CRC-32C instruction does.
+void UseCrcTableOnly(bool only);

@@ -14,36 +14,75 @@
 
 namespace {
 
-void readBegin(TRecordReader& r, TRunFile& run, bool fromEnd)
+// A name a record may hold: an entry of the run's folder itself, as a rename gives one.
+bool bareName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+// A folder as the runs record it: absolute, every link resolved, no "." or ".." step.
+bool recordedFolder(std::string_view folder)
+{
+    if (folder.empty() || folder[0] != '/' || folder.find('\0') != std::string_view::npos)
+        return false;
+    if (folder == "/")
+        return true;
+    for (std::size_t at = 1; at <= folder.size();) {
+        const std::size_t end = std::min(folder.find('/', at), folder.size());
+        const std::string_view step = folder.substr(at, end - at);
+        if (step.empty() || step == "." || step == "..")
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+void readBegin(TRecordReader& r, TRunFile& run, bool fromEnd, std::size_t offset)
 {
     const std::uint64_t time = r.U64();
     r.U32(); // the process, for a reader of the file
     const std::uint32_t count = r.U32();
     std::string folder = r.Bytes();
+    std::uint32_t moved = 0;
     if (fromEnd) {
-        r.U32(); // moved
+        moved = r.U32();
         r.U32(); // failed
     }
     if (!r.Ok())
         return;
+    if (!recordedFolder(folder)) {
+        run.DamagedAt.push_back(offset);
+        return;
+    }
+    if (fromEnd) {
+        run.Finished = true;
+        run.EndMoved = moved;
+    }
     if (run.Known) {
-        // The end repeats the begin; where they differ, the first one read stands.
-        if (fromEnd)
-            run.Finished = true;
+        // The begin and the end records repeat each other: where two whole ones differ, the
+        // file was not written by a run, and none of it is trusted.
+        if (time != run.TimeNs || folder != run.Folder || count != run.Planned) {
+            run.Conflicting = true;
+            run.DamagedAt.push_back(offset);
+        }
         return;
     }
     run.Known = true;
     run.TimeNs = time;
     run.Folder = std::move(folder);
     run.Planned = count;
-    if (fromEnd)
-        run.Finished = true;
 }
 
 // A planned move as read, unless its place in the plan is taken already.
 void planMove(TRunFile& run, std::uint32_t index, std::string oldName, std::string newName,
-              const TFileIdentity& identity)
+              const TFileIdentity& identity, std::size_t offset)
 {
+    // A record that names anything but an entry of the run's folder is never acted on.
+    if (!bareName(oldName) || !bareName(newName)) {
+        run.DamagedAt.push_back(offset);
+        return;
+    }
     TRunMove& m = run.Moves[index];
     if (m.Present)
         return;
@@ -53,7 +92,7 @@ void planMove(TRunFile& run, std::uint32_t index, std::string oldName, std::stri
     m.NewName = std::move(newName);
 }
 
-void readMove(TRecordReader& r, TRunFile& run)
+void readMove(TRecordReader& r, TRunFile& run, std::size_t offset)
 {
     const std::uint32_t index = r.U32();
     TFileIdentity id;
@@ -63,17 +102,17 @@ void readMove(TRecordReader& r, TRunFile& run)
     std::string oldName = r.Bytes();
     std::string newName = r.Bytes();
     if (r.Ok())
-        planMove(run, index, std::move(oldName), std::move(newName), id);
+        planMove(run, index, std::move(oldName), std::move(newName), id, offset);
 }
 
 // A planned move whose file an identities record names.
-void readPlanned(TRecordReader& r, TRunFile& run)
+void readPlanned(TRecordReader& r, TRunFile& run, std::size_t offset)
 {
     const std::uint32_t index = r.U32();
     std::string oldName = r.Bytes();
     std::string newName = r.Bytes();
     if (r.Ok())
-        planMove(run, index, std::move(oldName), std::move(newName), TFileIdentity{});
+        planMove(run, index, std::move(oldName), std::move(newName), TFileIdentity{}, offset);
 }
 
 // Names the files of planned moves; a move whose file is known already keeps it.
@@ -145,11 +184,11 @@ TRunFile ParseRun(std::string_view data)
             const TRecordType type = r.Type();
             if (pass == 0) {
                 if (type == TRecordType::Begin || type == TRecordType::End)
-                    readBegin(r, run, type == TRecordType::End);
+                    readBegin(r, run, type == TRecordType::End, rec.Offset);
                 else if (type == TRecordType::Move)
-                    readMove(r, run);
+                    readMove(r, run, rec.Offset);
                 else if (type == TRecordType::Planned)
-                    readPlanned(r, run);
+                    readPlanned(r, run, rec.Offset);
                 continue;
             }
             // A run's identities come before its outcomes, which say which file an unsure
@@ -166,6 +205,9 @@ TRunFile ParseRun(std::string_view data)
                     run.Undone = true;
             }
         }
+    if (run.Conflicting)
+        run.Known = false;
+    std::sort(run.DamagedAt.begin(), run.DamagedAt.end());
     return run;
 }
 

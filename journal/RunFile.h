@@ -22,12 +22,14 @@ struct TRunMove {
 };
 
 struct TRunFile {
-    bool Known = false; // the begin or the end record was read: the folder is known
+    bool Known = false;       // the begin or the end record was read: the folder is known
+    bool Conflicting = false; // two of them differ: nothing of the file is trusted
     std::uint64_t TimeNs = 0;
     std::string Folder;
     std::size_t Planned = 0;                 // moves the plan announced
     std::map<std::uint32_t, TRunMove> Moves; // by their place in the plan
     bool Finished = false;
+    std::optional<std::size_t> EndMoved; // the moves the end record says took place
     bool Undone = false;
     std::vector<std::size_t> DamagedAt;
 
@@ -59,8 +61,9 @@ char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::stri
 // for each, 0 where the folder holds no file of the move's old name.
 void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,
                       const std::uint64_t* inodes, std::size_t count);
-// Moves a record of identities names at most.
-constexpr std::size_t IdentitiesPerRecord = 1024;
+// Moves a record of identities names at most: one, so that a damaged record costs the undo
+// no other move's file. (Runs written earlier named up to 1024 in one; they still read.)
+constexpr std::size_t IdentitiesPerRecord = 1;
 void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,
                    const std::optional<TFileIdentity>& moved = std::nullopt);
 void AppendEnd(std::string& out, std::uint64_t timeNs, std::uint32_t pid, std::size_t moves,

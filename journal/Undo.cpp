@@ -57,11 +57,11 @@ void moveAllBack(const TRunFile& run, int dirFd, TUndoReport& report)
             continue;
         }
         const std::optional<TFileIdentity> atNew = IdentityAt(dirFd, m.NewName);
-        if (atNew == m.Identity) {
+        if (IsRenamedFile(atNew, m, run.TimeNs)) {
             report.Moves.push_back(moveBack(dirFd, m));
             continue;
         }
-        if (IdentityAt(dirFd, m.OldName) == m.Identity)
+        if (IsRenamedFile(IdentityAt(dirFd, m.OldName), m, run.TimeNs))
             continue;
         if (atNew)
             report.Moves.push_back(
@@ -100,51 +100,60 @@ std::string MoveBackReason(const TMoveBack& move)
 
 std::size_t TJournal::FilesToMoveBack(const std::string& runId) const
 {
+    const TJournalDir dir(folder_, false);
     TRunFile run;
-    if (!ReadRun(folder_, runId, run) || !run.Known)
+    if (!dir.Ok() || !ReadRun(dir.Fd(), runId, run) || !run.Known)
         return 0;
-    const int dirFd = open(run.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
-        return run.MovesDone();
-    std::size_t n = 0;
-    for (const auto& [index, m] : run.Moves)
-        if (m.Present && m.Identity.Known() && m.Outcome != TRunMove::TOutcome::Failed &&
-            m.OldName != m.NewName && IdentityAt(dirFd, m.NewName) == m.Identity)
-            ++n;
-    close(dirFd);
-    return n;
+    const long n = FilesAtNewNames(run, false);
+    return n < 0 ? run.MovesDone() : std::size_t(n);
 }
 
 TUndoReport TJournal::Undo(const std::string& runId) const
 {
     TUndoReport report;
     report.RunId = runId;
-    const std::string path = folder_ + "/" + runId + ".run";
-    const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
-    if (fd < 0) {
+    const auto unreadable = [&](int err, std::string reason = {}) {
         report.Status = TUndoReport::TStatus::Unreadable;
-        report.Error = ErrorCodeFromErrno(errno);
+        report.Error = ErrorCodeFromErrno(err);
+        report.Reason = reason.empty() ? ReasonOf(err) : std::move(reason);
+        return report;
+    };
+    const TJournalDir dir(folder_, false);
+    if (!dir.Ok()) {
+        if (dir.Missing())
+            return unreadable(ENOENT);
+        report.Status = TUndoReport::TStatus::Untrusted;
+        report.Error = ErrorCodeFromErrno(dir.Error());
+        report.Reason = dir.Reason();
         return report;
     }
+    std::string reason;
+    const int fd =
+        OpenRunFile(dir.Fd(), folder_ + "/" + runId + ".run", runId, O_RDWR | O_APPEND, &reason);
+    if (fd < 0)
+        return unreadable(errno, reason);
     // Two undos of one run, or an undo of a run still under way, take turns here; the one
     // that comes second finds the run undone.
     while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
     std::string data;
-    if (!ReadWholeFile(fd, data)) {
-        report.Status = TUndoReport::TStatus::Unreadable;
-        report.Error = ErrorCodeFromErrno(errno);
+    struct stat st {};
+    // Compaction may have removed the file while this undo waited for it.
+    if (fstat(fd, &st) != 0 || st.st_nlink == 0) {
         close(fd);
-        return report;
+        return unreadable(ENOENT);
+    }
+    if (!ReadWholeFile(fd, data)) {
+        const int err = errno;
+        close(fd);
+        return unreadable(err);
     }
     const TRunFile run = ParseRun(data);
     WarnOfDamage(runId, run);
     report.Folder = run.Folder;
     if (!run.Known) {
-        report.Status = TUndoReport::TStatus::Unreadable;
-        report.Error = ERROR_INVALID_PARAMETER;
         close(fd);
-        return report;
+        return unreadable(EINVAL);
     }
     if (run.Undone) {
         report.Status = TUndoReport::TStatus::AlreadyUndone;
@@ -152,10 +161,11 @@ TUndoReport TJournal::Undo(const std::string& runId) const
         return report;
     }
 
-    int dirFd = open(run.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The moves back are made in the run's folder as the run found it, reached through no
+    // link: a folder that was replaced by a link since is gone for the undo.
+    int dirFd = OpenFolderWithoutLinks(run.Folder);
     {
-        // The moves back are made in the run's folder, and the current folder is the same
-        // afterwards.
+        // The current folder is the same afterwards.
         const TFolderVisit visit(dirFd);
         if (dirFd >= 0 && !visit.Entered()) {
             close(dirFd);
@@ -181,6 +191,17 @@ TUndoReport TJournal::Undo(const std::string& runId) const
 
 TUndoReport TJournal::UndoLast(const std::string& folder) const
 {
+    {
+        const TJournalDir dir(folder_, false);
+        if (!dir.Ok() && !dir.Missing()) {
+            TUndoReport report;
+            report.Status = TUndoReport::TStatus::Untrusted;
+            report.Folder = CanonicalFolder(folder);
+            report.Error = ErrorCodeFromErrno(dir.Error());
+            report.Reason = dir.Reason();
+            return report;
+        }
+    }
     const std::optional<TRunSummary> last = LastUndoable(folder);
     if (!last) {
         TUndoReport report;

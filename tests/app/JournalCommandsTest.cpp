@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,113 @@ TEST(JournalCommands, AMoveThatCannotGoBackIsSaidAndExitsOne)
     EXPECT_EQ(undo.out, "b2 -> b\n");
     EXPECT_EQ(undo.err, "quorvix: a2 -> a: Cannot create a file when that file already exists.\n");
     EXPECT_EQ(dir.Read("photos/a"), "newcomer");
+}
+
+// A journal that is not the user's own is neither read nor written: --undo and --history say
+// why and exit 2, and no file moves. A run file the journal did not write is named, passed over
+// and never written to.
+TEST(JournalCommands, AJournalNotTheUsersOwnIsSaidAndExitsTwo)
+{
+    struct Row {
+        const char* label;
+        void (*spoil)(const TempFolder& dir, const std::string& journal, const std::string& run);
+        std::string said; // after "quorvix: ", with "<journal>" and "<run>" for the paths
+    };
+    const Row rows[] = {
+        {"its folder can be written by others",
+         [](const TempFolder&, const std::string& journal, const std::string&) {
+             chmod(journal.c_str(), 0777);
+         },
+         "the journal folder <journal> can be written by others\n"},
+        {"its folder is a link",
+         [](const TempFolder& dir, const std::string& journal, const std::string&) {
+             ASSERT_EQ(rename(journal.c_str(), (dir / "theirs").c_str()), 0);
+             ASSERT_EQ(symlink((dir / "theirs").c_str(), journal.c_str()), 0);
+         },
+         "the journal folder <journal> is a symbolic link\n"},
+        {"its run file is a link to a document",
+         [](const TempFolder& dir, const std::string&, const std::string& run) {
+             ASSERT_EQ(rename(run.c_str(), (dir / "document").c_str()), 0);
+             ASSERT_EQ(symlink((dir / "document").c_str(), run.c_str()), 0);
+         },
+         "the journal's run file <run> is a symbolic link; it was passed over\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        TempFolder dir;
+        dir.AddFile("a", "A");
+        recordedRun(dir.Path(), {{"a", "b"}});
+        const std::string journal = JournalFolder();
+        const std::string run = journal + "/" + TJournal().History()[0].Id + ".run";
+        row.spoil(dir, journal, run);
+        const std::string document = dir.Exists("document") ? dir.Read("document") : "";
+        std::string said = row.said;
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"<journal>", journal}, {"<run>", run}})
+            if (const std::size_t at = said.find(from); at != std::string::npos)
+                said.replace(at, from.size(), to);
+
+        const Answer history = carryOut({"--history"});
+        EXPECT_EQ(history.exitCode, 2);
+        EXPECT_EQ(history.out, "");
+        EXPECT_EQ(history.err.substr(0, said.size() + 9), "quorvix: " + said);
+        const Answer undo = carryOut({"--undo"});
+        EXPECT_EQ(undo.exitCode, 2);
+        EXPECT_EQ(undo.out, "");
+        EXPECT_EQ(undo.err.substr(0, said.size() + 9), "quorvix: " + said);
+        EXPECT_TRUE(dir.Exists("b"));
+        EXPECT_FALSE(dir.Exists("a"));
+        if (!document.empty()) {
+            EXPECT_EQ(dir.Read("document"), document) << "nothing is written to it";
+        }
+    }
+}
+
+// --undo exits 0 only when it moved files back: a run cut off before its first move is no
+// rename, a run whose every move back is refused stays to be undone, and files that have their
+// old names already are said.
+TEST(JournalCommands, NothingMovedBackIsNeverSuccess)
+{
+    TempFolder dir;
+    dir.AddFile("a", "A");
+    dir.AddFile("b", "B");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TJournalRun run;
+        if (run.Open(TJournal(), dir.Path(), {{"a", "a2"}}))
+            raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const Answer nothing = carryOut({"--undo"});
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_EQ(nothing.err, "quorvix: there is no rename to undo in " + dir.Path() + "\n");
+    EXPECT_NE(carryOut({"--history"}).out.find("  0 moves  cut off\n"), std::string::npos);
+
+    // The run before it is the one undone, once the way is clear.
+    recordedRun(dir.Path(), {{"b", "b2"}});
+    dir.AddFile("b", "newcomer");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Answer refused = carryOut({"--undo"});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err,
+                  "quorvix: b2 -> b: Cannot create a file when that file already exists.\n");
+    }
+    ASSERT_EQ(unlink((dir / "b").c_str()), 0);
+    EXPECT_EQ(carryOut({"--undo"}).exitCode, 0);
+    EXPECT_EQ(dir.Names(), (Args{"a", "b"}));
+
+    // Renamed back by hand before the undo.
+    recordedRun(dir.Path(), {{"a", "a3"}});
+    ASSERT_EQ(rename((dir / "a3").c_str(), (dir / "a").c_str()), 0);
+    const Answer already = carryOut({"--undo"});
+    EXPECT_EQ(already.exitCode, 1);
+    EXPECT_EQ(already.err, "quorvix: the files of the last rename in " + dir.Path() +
+                               " have their old names already\n");
 }
 
 // The real program in a terminal: a run cut off by the program's death, then "--undo".

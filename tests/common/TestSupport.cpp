@@ -154,3 +154,16 @@ AppFixture::~AppFixture()
     EXPECT_EQ(host.PendingExpectations(), 0u) << "a box the test expected never came";
     app.SetHost(nullptr);
 }
+
+bool GiveToNobody(const std::string& path)
+{
+    if (geteuid() != 0)
+        return true;
+    std::error_code ec;
+    if (lchown(path.c_str(), AsNobody::Uid, AsNobody::Uid) != 0)
+        return false;
+    for (const auto& entry : fs::recursive_directory_iterator(path, ec))
+        if (lchown(entry.path().c_str(), AsNobody::Uid, AsNobody::Uid) != 0)
+            return false;
+    return !ec;
+}

@@ -2,6 +2,9 @@
 // What every test shares: a fresh temporary folder, and an application object whose host
 // answers modal boxes from the test's script.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -41,6 +44,35 @@ private:
     std::string oldStateHome_;
     bool hadStateHome_ = false;
 };
+
+// Permissions and ownership hold for root only while it acts as another user: for as long as
+// this lives, a test run as root acts as the unprivileged user nobody. Run as anyone else it
+// does nothing, and the test acts as its own user.
+class AsNobody {
+public:
+    static constexpr uid_t Uid = 65534;
+    AsNobody() : was_(geteuid())
+    {
+        if (was_ == 0 && seteuid(Uid) != 0)
+            failed_ = true;
+    }
+    ~AsNobody()
+    {
+        if (was_ == 0 && !failed_ && seteuid(0) != 0)
+            ADD_FAILURE() << "cannot become root again";
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    bool Failed() const { return failed_; }
+
+private:
+    uid_t was_;
+    bool failed_ = false;
+};
+
+// Hands a folder and everything in it to the user AsNobody acts as, when the test runs as root:
+// that user can then work in it. False when that cannot be done.
+bool GiveToNobody(const std::string& path);
 
 class TMaskEdit;
 

@@ -71,6 +71,9 @@ protected:
             auto& p = dynamic_cast<TPreviewForm&>(f);
             ++previews;
             EXPECT_EQ(p.Caption(), "Preview");
+            EXPECT_EQ(p.TabList(),
+                      (std::vector<TWinControl*>{p.ListView1, p.btnRename, p.btnCancel}));
+            EXPECT_EQ(p.ActiveControl(), p.ListView1);
             rows = RowsOf(p);
             summary = p.lblSummary->Caption();
             onDiskWhileShown = dir.Names();

@@ -2,7 +2,13 @@
 // never back; the main window the application's main one; the About window made after it and
 // hidden.
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "ProgramFixture.h"
+#include "journal/Journal.h"
 
 namespace {
 
@@ -49,6 +55,37 @@ TEST_F(StartUpTest, SplashShowsUntilTheMainWindowShowsAndNeverAgain)
     EXPECT_FALSE(SplashForm->Showing());
     EXPECT_EQ(recorder.Events, (Events{"peers SplashForm", "paint SplashForm", "peers Form1"}));
     EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+// However many runs the journal keeps, nothing of it lies on the way to the main window: no
+// run file and not the journal's folder is opened until the window has been painted. Then the
+// compaction runs, on a thread of its own.
+TEST_F(StartUpTest, TheWayToTheWindowOpensNothingOfTheJournal)
+{
+    for (int i = 0; i < 20; ++i) {
+        TJournalRun run;
+        ASSERT_TRUE(run.Open(TJournal(), dir.Path(), {{"a.txt", "c.txt"}}));
+        run.Moved(0, 0);
+    }
+    const std::string journal = JournalFolder();
+    const std::string stale = journal + "/00000000000000000001-1-1.run";
+    std::fclose(std::fopen(stale.c_str(), "w")); // left by a run cut off before its plan
+    ASSERT_EQ(access(stale.c_str(), F_OK), 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, journal.c_str(), IN_OPEN | IN_ACCESS | IN_ATTRIB), 0);
+
+    Start();
+    ASSERT_TRUE(Form1->Showing());
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "the journal was touched";
+    close(watch);
+
+    {
+        TJournalUpkeep upkeep; // as the program starts it once the window has been painted
+        upkeep.Start();
+    }
+    EXPECT_NE(access(stale.c_str(), F_OK), 0) << "compacted after the window";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "MainWindowFixture.h"
 #include "journal/Journal.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 class UndoInWindow : public MainWindowFixture {
@@ -123,6 +125,32 @@ TEST_F(UndoInWindow, AJournalThatCannotBeWrittenSaysSoOnceAndTheRenamesGoOn)
     EXPECT_FALSE(UndoOffered());
 }
 
+// A journal folder that others may write is never used: the window says why once, the renames
+// go on, and nothing is offered to undo, not even a run planted there.
+TEST_F(UndoInWindow, AJournalOthersMayWriteSaysSoOnceAndTheRenamesGoOn)
+{
+    Open({"a.txt", "b.txt"});
+    GroupRun({0});
+    EXPECT_TRUE(UndoOffered());
+    const std::string journal = JournalFolder();
+    ASSERT_EQ(chmod(journal.c_str(), 0777), 0);
+    EXPECT_FALSE(UndoOffered());
+    form->cmdActiveSingleClick(form->cmdActiveSingle);
+    Click(0);
+    Retype(form->FileNameEdit, "c");
+    host.Expect("Renames cannot be undone: the journal folder " + journal +
+                " can be written by others");
+    Tab();
+    Retype(form->FileExtEdit, "doc");
+    Tab();
+    EXPECT_EQ(OnDisk(), (Names{"c.doc", "xa1.txt"}));
+    EXPECT_FALSE(UndoOffered());
+    chmod(journal.c_str(), 0700);
+    host.Expect(Question(1), TBoxButton::Yes);
+    ChooseUndo();
+    EXPECT_EQ(OnDisk(), (Names{"a.txt", "c.doc"})) << "the run before is there again";
+}
+
 // The group run cut off: the program is killed after k of its moves, in a process of its own.
 // The journal it leaves reverts every move that took place.
 class CutOffGroupRun : public UndoInWindow, public ::testing::WithParamInterface<int> {};
@@ -135,11 +163,26 @@ TEST_P(CutOffGroupRun, IsRevertedExactly)
         files.push_back(std::string(1, c) + ".txt");
     Open(files);
     const Names before = OnDisk();
-    ASSERT_TRUE(RunCutOffAfter(k, [&] { GroupRun({0, 1, 2, 3, 4, 5, 6, 7}); }));
+    if (k == 0) {
+        // Cut off between its plan and its first move.
+        ASSERT_TRUE(RunCutOffAfter(1, [&] {
+            TJournalRun run;
+            if (run.Open(TJournal(), dir.Path(), {{"a.txt", "xa1.txt"}, {"b.txt", "xb2.txt"}}))
+                run.Moved(0, 0);
+        }));
+        EXPECT_EQ(OnDisk(), before);
+    } else {
+        ASSERT_TRUE(RunCutOffAfter(k, [&] { GroupRun({0, 1, 2, 3, 4, 5, 6, 7}); }));
+        EXPECT_NE(OnDisk(), before);
+    }
     ASSERT_EQ(int(OnDisk().size()), 8);
-    EXPECT_NE(OnDisk(), before);
 
-    // The question counts the files that were moved before the program died.
+    // The question counts the files that were moved before the program died; a run cut off
+    // before its first move is no rename, and nothing is offered.
+    if (k == 0) {
+        EXPECT_FALSE(UndoOffered());
+        return;
+    }
     host.Expect(Question(k), TBoxButton::Yes);
     ChooseUndo();
     EXPECT_EQ(OnDisk(), before);
@@ -147,6 +190,6 @@ TEST_P(CutOffGroupRun, IsRevertedExactly)
         EXPECT_EQ(dir.Read(f), f);
 }
 
-INSTANTIATE_TEST_SUITE_P(UndoInWindow, CutOffGroupRun, ::testing::Values(1, 4, 7));
+INSTANTIATE_TEST_SUITE_P(UndoInWindow, CutOffGroupRun, ::testing::Values(0, 1, 4, 7));
 
 } // namespace

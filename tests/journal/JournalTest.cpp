@@ -1,10 +1,17 @@
 // The journal on disk: where it lives and who may read it, what it tells of past runs, how it
 // keeps to its newest runs, a journal that cannot be written, and damage it survives.
 
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -195,11 +202,118 @@ TEST_F(JournalTest, CompactionKeepsTheNewestRuns)
     EXPECT_EQ(TJournal::KeptRuns, 1000u);
 }
 
-// A journal that cannot be written: the run says why, and the renames go on without it.
+// Compaction never removes the file of a run that is under way, nor of one that is just being
+// named (made under a temporary name, locked, then named), nor one an undo holds.
+TEST_F(JournalTest, CompactionLeavesEveryFileARunOrAnUndoHolds)
+{
+    addFile("a", "A");
+    addFile("b", "B");
+    runMoves({{"a", "a2"}});
+    const std::string first = journal.History()[0].Id;
+    // Left under its temporary name by a run cut off before it named its file: a fresh one may
+    // be a run just starting, one long left is not.
+    writeBytes(journal.Folder() + "/.1-1-1.new", "");
+    writeBytes(journal.Folder() + "/.2-2-2.new", "");
+    const timespec longAgo[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (journal.Folder() + "/.2-2-2.new").c_str(), longAgo, 0), 0);
+
+    TJournalRun live;
+    ASSERT_TRUE(live.Open(journal, folder(), {{"b", "b2"}}));
+    const int held = open(runPath(first).c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0); // as an undo holds it
+    journal.Compact(0);
+    close(held);
+    EXPECT_TRUE(dir.Exists("state/quorvix/" + live.Id() + ".run"));
+    EXPECT_TRUE(dir.Exists("state/quorvix/" + first + ".run"));
+    EXPECT_TRUE(dir.Exists("state/quorvix/.1-1-1.new"));
+    EXPECT_FALSE(dir.Exists("state/quorvix/.2-2-2.new"));
+    makeMoves(live, {{"b", "b2"}});
+    live.Close();
+    EXPECT_EQ(undoAll(), 2u);
+
+    journal.Compact(0);
+    EXPECT_EQ(dir.Names("state/quorvix"), (std::vector<std::string>{".1-1-1.new"}));
+}
+
+// A journal on a read-only file system says so, not that access is denied. Made in a mount
+// namespace of a child process of its own, where root may mount a file system read-only.
+TEST_F(JournalTest, AReadOnlyFileSystemIsTheReason)
+{
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const std::string state = dir / "readonly";
+    dir.AddFolder("readonly");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+            mount("none", state.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
+            _exit(2);
+        TJournalRun run;
+        const bool opened = run.Open(TJournal(state + "/quorvix"), folder(), {{"a", "b"}});
+        const std::string said = opened ? "opened" : run.ErrorText();
+        (void)!write(pipeFds[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string said;
+    char buf[256];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;)
+        said.append(buf, std::size_t(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "cannot mount a file system here";
+    EXPECT_EQ(said, "Read-only file system.");
+}
+
+// Runs written before each file's identity had a record of its own named up to 1024 files in
+// one record; they still undo.
+TEST_F(JournalTest, ARunWrittenWithManyIdentitiesInOneRecordStillUndoes)
+{
+    const std::size_t n = 300;
+    std::vector<std::uint64_t> inodes;
+    std::string records;
+    AppendBegin(records, (std::uint64_t(time(nullptr)) + 1) * 1'000'000'000u, 1, n, folder());
+    std::uint64_t device = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string name = "a" + std::to_string(i);
+        addFile(name, name);
+        struct stat st {};
+        lstat(in(name).c_str(), &st);
+        device = st.st_dev;
+        inodes.push_back(st.st_ino);
+        std::string planned(PlannedRecordSize(name, "b" + std::to_string(i)), '\0');
+        PutPlanned(planned.data(), i, name, "b" + std::to_string(i));
+        records += planned;
+        ASSERT_EQ(rename(in(name).c_str(), in("b" + std::to_string(i)).c_str()), 0);
+    }
+    AppendIdentities(records, 0, device, inodes.data(), n);
+    AppendEnd(records, (std::uint64_t(time(nullptr)) + 1) * 1'000'000'000u, 1, n, folder(), n, 0);
+    TJournalRun made; // the journal's folder, as a run makes it
+    ASSERT_TRUE(made.Open(journal, folder(), {}));
+    made.Close();
+    writeBytes(runPath("00000000000000000001-1-1"), records);
+    chmod(runPath("00000000000000000001-1-1").c_str(), 0600);
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.MovedBack(), n);
+    EXPECT_EQ(dir.Read("f/a7"), "a7");
+}
+
+// A journal that cannot be written, or that is not its user's own: the run says why, and the
+// renames go on without it. Run as root, the test acts as an unprivileged user, for whom
+// permissions hold and whose journal root's files are another user's.
 struct UnwritableCase {
     const char* label;
-    std::function<void(const TempFolder&)> prepare; // makes the journal's folder unwritable
-    bool needsNonRoot;
+    // Makes the journal's folder unusable; runs as root where the test does.
+    std::function<void(const TempFolder&)> prepare;
+    // What the run says, where the folder is not to be trusted (else the system's reason).
+    std::string reason;
+    TUndoReport::TStatus undo; // what an undo then finds
+    bool needsAnotherUser = false;
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* os)
@@ -213,32 +327,80 @@ class UnwritableJournal : public JournalTest,
 TEST_P(UnwritableJournal, SaysWhyAndTheMovesGoOn)
 {
     const UnwritableCase& c = GetParam();
-    if (c.needsNonRoot && geteuid() == 0)
-        GTEST_SKIP() << "the system's administrator may write anywhere";
-    c.prepare(dir);
     addFile("a", "A");
+    ASSERT_TRUE(GiveToNobody(dir.Path()));
+    if (c.needsAnotherUser && geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    c.prepare(dir);
+    AsNobody nobody;
+    if (nobody.Failed())
+        GTEST_SKIP() << "cannot act as another user";
     TJournalRun run;
     EXPECT_FALSE(run.Open(journal, folder(), {{"a", "b"}}));
     EXPECT_NE(run.Error(), 0u);
-    EXPECT_FALSE(SystemErrorText(run.Error()).empty());
+    if (c.reason.empty())
+        EXPECT_EQ(run.ErrorText() + "\r\n", SystemErrorText(run.Error()));
+    else
+        EXPECT_EQ(run.ErrorText(), "the journal folder " + journal.Folder() + c.reason);
     EXPECT_FALSE(run.IsOpen());
     makeMoves(run, {{"a", "b"}});
     run.Close();
     EXPECT_TRUE(dir.Exists("f/b"));
-    chmod((dir / "state").c_str(), 0700);
     EXPECT_TRUE(journal.History().empty());
-    EXPECT_EQ(journal.UndoLast(folder()).Status, TUndoReport::TStatus::NothingToUndo);
+    const TUndoReport undo = journal.UndoLast(folder());
+    EXPECT_EQ(undo.Status, c.undo);
+    if (!c.reason.empty()) {
+        EXPECT_EQ(undo.Reason, run.ErrorText());
+        EXPECT_EQ(journal.Trust().Folder, run.ErrorText());
+        EXPECT_FALSE(journal.LastUndoable(folder()));
+    }
+}
+
+// A run as another user planted it: well formed, naming a file of the victim's folder.
+void plantRun(const std::string& path, const std::string& folder)
+{
+    std::string records;
+    AppendBegin(records, 1, 1, 1, folder);
+    AppendMove(records, 0, {}, "planted", "a");
+    writeBytes(path, records);
 }
 
 const UnwritableCase unwritableCases[] = {
     {"a file stands where its folder goes",
-     [](const TempFolder& d) { d.AddFile("state", "not a folder"); }, false},
+     [](const TempFolder& d) { d.AddFile("state", "not a folder"); }, "",
+     TUndoReport::TStatus::NothingToUndo},
     {"its folder is read-only",
      [](const TempFolder& d) {
          d.AddFolder("state/quorvix");
+         ASSERT_TRUE(GiveToNobody(d / "state"));
          chmod((d / "state/quorvix").c_str(), 0500);
      },
-     true},
+     "", TUndoReport::TStatus::NothingToUndo},
+    {"its folder can be written by others",
+     [](const TempFolder& d) {
+         d.AddFolder("state/quorvix");
+         ASSERT_TRUE(GiveToNobody(d / "state"));
+         chmod((d / "state/quorvix").c_str(), 0777);
+         plantRun(d / "state/quorvix/1-1-1.run", d / "f");
+     },
+     " can be written by others", TUndoReport::TStatus::Untrusted},
+    {"its folder is a link to a folder of another user's runs",
+     [](const TempFolder& d) {
+         d.AddFolder("state");
+         ASSERT_TRUE(GiveToNobody(d / "state"));
+         d.AddFolder("theirs");
+         plantRun(d / "theirs/1-1-1.run", d / "f");
+         ASSERT_EQ(symlink((d / "theirs").c_str(), (d / "state/quorvix").c_str()), 0);
+     },
+     " is a symbolic link", TUndoReport::TStatus::Untrusted},
+    {"its folder is another user's",
+     [](const TempFolder& d) {
+         d.AddFolder("state/quorvix");
+         ASSERT_TRUE(GiveToNobody(d / "state"));
+         ASSERT_EQ(chown((d / "state/quorvix").c_str(), 0, 0), 0);
+         chmod((d / "state/quorvix").c_str(), 0755);
+     },
+     " belongs to another user", TUndoReport::TStatus::Untrusted, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Journal, UnwritableJournal, ::testing::ValuesIn(unwritableCases));
@@ -284,9 +446,15 @@ const DamageCase damageCases[] = {
     {"its begin damaged: the end tells its folder",
      [](const std::string& f, const TScan& s) { return flipIn(f, s, 0); },
      {}},
-    {"its begin and its end damaged",
+    {"its begin, the plan's end that repeats it, and its end damaged",
      [](const std::string& f, const TScan& s) {
-         return flipIn(flipIn(f, s, 0), s, s.Records.size() - 1);
+         std::string g = f;
+         for (std::size_t i = 0; i < s.Records.size(); ++i) {
+             const auto type = TRecordType(s.Records[i].Payload[0]);
+             if (type == TRecordType::Begin || type == TRecordType::End)
+                 g = flipIn(g, s, i);
+         }
+         return g;
      },
      {"b2", "c2", "d2"}},
     {"nothing but noise",
@@ -326,12 +494,52 @@ TEST_P(DamagedRun, IsSkippedAndTheRunsAroundItStillUndo)
 
 INSTANTIATE_TEST_SUITE_P(Journal, DamagedRun, ::testing::ValuesIn(damageCases));
 
-// A large run names its files in records of their own, after its moves' names. One of them
-// damaged leaves the moves it named where they are, since the undo cannot tell their files;
-// the rest of the run goes back.
-TEST_F(JournalTest, ALargeRunsDamagedIdentitiesKeepOnlyTheirMovesFromTheUndo)
+// The moves whose records hold byte at of the file: none for the run's own records.
+std::set<std::uint32_t> movesTouched(const TScan& scan, std::size_t at)
 {
-    const std::size_t n = IdentitiesPerRecord + 200;
+    std::set<std::uint32_t> moves;
+    for (const TFramedRecord& r : scan.Records) {
+        if (at < r.Offset || at >= r.Offset + RecordHeaderSize + r.Payload.size())
+            continue;
+        TRecordReader reader(r.Payload);
+        const TRecordType type = reader.Type();
+        const std::uint32_t index = reader.U32();
+        if (type == TRecordType::Planned || type == TRecordType::Move ||
+            type == TRecordType::Outcome)
+            moves.insert(index);
+        if (type == TRecordType::Identities)
+            for (std::uint32_t i = 0, n = reader.U32(); i < n; ++i)
+                moves.insert(index + i);
+    }
+    return moves;
+}
+
+// Every move of the clean run but the touched ones reads back as it was written: names and
+// file, so the undo moves it back.
+void expectAllButTouched(const TRunFile& clean, const TRunFile& damaged,
+                         const std::set<std::uint32_t>& touched, const std::string& where)
+{
+    ASSERT_TRUE(damaged.Known) << where;
+    EXPECT_EQ(damaged.Folder, clean.Folder) << where;
+    EXPECT_EQ(damaged.TimeNs, clean.TimeNs) << where;
+    for (const auto& [index, m] : clean.Moves) {
+        if (touched.count(index))
+            continue;
+        const auto found = damaged.Moves.find(index);
+        ASSERT_TRUE(found != damaged.Moves.end() && found->second.Present) << where << index;
+        const TRunMove& d = found->second;
+        ASSERT_TRUE(d.OldName == m.OldName && d.NewName == m.NewName &&
+                    d.Identity.Inode == m.Identity.Inode && d.Identity.Device == m.Identity.Device)
+            << where << ", move " << index;
+    }
+}
+
+// One damaged byte, or a cut, costs the undo the moves of the records it touches and no
+// others, in a large run (its files named in records of their own) whole or cut off before
+// its end: the begin record and the plan's end repeat each other.
+TEST_F(JournalTest, AFlippedByteOrACutLosesOnlyTheMovesOfTheRecordsItTouches)
+{
+    const std::size_t n = 200;
     std::vector<TPlannedMove> moves;
     for (std::size_t i = 0; i < n; ++i) {
         addFile("a" + std::to_string(i), std::to_string(i));
@@ -339,28 +547,89 @@ TEST_F(JournalTest, ALargeRunsDamagedIdentitiesKeepOnlyTheirMovesFromTheUndo)
     }
     runMoves(moves);
     const std::string path = runPath(journal.History()[0].Id);
-    std::string file = readBytes(path);
-    std::size_t identities = 0;
-    const TScan scan = ScanRecords(file);
-    for (const TFramedRecord& r : scan.Records) {
-        if (TRecordType(r.Payload[0]) != TRecordType::Identities)
-            continue;
-        if (identities++ == 0)
-            file[r.Offset + RecordHeaderSize + 20] ^= 1; // an inode number of the first record
-    }
-    ASSERT_EQ(identities, 2u);
-    writeBytes(path, file);
+    const std::string whole = readBytes(path);
+    const TScan wholeScan = ScanRecords(whole);
+    ASSERT_EQ(TRecordType(wholeScan.Records.back().Payload[0]), TRecordType::End);
+    // As a run cut off after its plan leaves it.
+    const std::string plan = whole.substr(0, wholeScan.Records.back().Offset);
+    const TRunFile clean = ParseRun(whole);
+    ASSERT_EQ(clean.Moves.size(), n);
 
+    for (const std::string* file : {&whole, &plan}) {
+        const TScan scan = ScanRecords(*file);
+        for (std::size_t at = 0; at < file->size(); ++at) {
+            std::string flipped = *file;
+            flipped[at] = char(flipped[at] ^ 0x10);
+            expectAllButTouched(clean, ParseRun(flipped), movesTouched(scan, at),
+                                "byte " + std::to_string(at) + " flipped");
+            if (HasFatalFailure())
+                return;
+        }
+        // A cut keeps every record before it whole.
+        for (std::size_t at = wholeScan.Records[1].Offset; at < file->size(); at += 7) {
+            std::set<std::uint32_t> lost;
+            for (const TFramedRecord& r : scan.Records)
+                if (r.Offset + RecordHeaderSize + r.Payload.size() > at)
+                    for (std::uint32_t m : movesTouched(scan, r.Offset))
+                        lost.insert(m);
+            expectAllButTouched(clean, ParseRun(file->substr(0, at)), lost,
+                                "cut at " + std::to_string(at));
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    // And so the undo: the cut-off run with its begin damaged, and one file's identity lost.
+    std::string damaged = plan;
+    damaged[20] = char(damaged[20] ^ 1);
+    const auto identities = std::find_if(
+        wholeScan.Records.begin(), wholeScan.Records.end(), [](const TFramedRecord& r) {
+            return TRecordType(r.Payload[0]) == TRecordType::Identities;
+        });
+    ASSERT_NE(identities, wholeScan.Records.end());
+    const std::set<std::uint32_t> lostMoves = movesTouched(wholeScan, identities->Offset);
+    ASSERT_EQ(lostMoves.size(), 1u);
+    const std::size_t lostMove = *lostMoves.begin();
+    damaged[identities->Offset + RecordHeaderSize + 20] ^= 1;
+    writeBytes(path, damaged);
     ::testing::internal::CaptureStderr();
     const TUndoReport report = journal.UndoLast(folder());
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(warnings.find("damaged record"), std::string::npos) << warnings;
     EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
-    EXPECT_EQ(report.MovedBack(), n - IdentitiesPerRecord);
+    EXPECT_EQ(report.MovedBack(), n - 1);
     EXPECT_EQ(report.Refused(), 0u);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string expected = (i < IdentitiesPerRecord ? "b" : "a") + std::to_string(i);
+        const std::string expected = (i == lostMove ? "b" : "a") + std::to_string(i);
         ASSERT_EQ(dir.Read("f/" + expected), std::to_string(i)) << expected;
+    }
+}
+
+// A run's file of any content reads in time in proportion to its size: noise, and noise full of
+// marks whose lengths claim a large part of the file. The bound is far above the time it
+// takes, so the test never flakes; before, such a file took half a minute.
+TEST(RecordScan, ReadsAnyFileInTimeInProportionToItsSize)
+{
+    constexpr std::size_t size = 4u << 20;
+    std::mt19937 random(7);
+    std::string noise(size, '\0');
+    for (char& c : noise)
+        c = char(random());
+    std::string marks = noise;
+    for (std::size_t at = 0; at + 16 <= size; at += 16) {
+        std::memcpy(&marks[at], "QvJr", 4);
+        const std::uint32_t length = std::uint32_t(size - at - 12) & 0xFFFFF;
+        for (int i = 0; i < 4; ++i)
+            marks[at + 4 + i] = char((length >> (8 * i)) & 0xFF);
+        marks[at + 12] = char(1 + at % 7); // a record type
+    }
+    for (const std::string* file : {&noise, &marks}) {
+        const auto start = std::chrono::steady_clock::now();
+        const TRunFile run = ParseRun(*file);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(run.Known);
+        EXPECT_TRUE(run.Moves.empty());
+        EXPECT_LT(took, std::chrono::seconds(5));
     }
 }
 
@@ -386,8 +655,15 @@ TEST_F(JournalTest, EveryCutAndEveryFlippedByteReadsWithoutFault)
 } // namespace
 
 // The checksum is the standard CRC-32C, whichever way the processor reckons it: a journal
-// written on one machine reads on another.
-TEST(RecordChecksum, IsTheStandardCrc32c)
+// written on one machine reads on another. Each case runs by the processor's instruction where
+// it has one, and by the table that machines without it use.
+class RecordChecksum : public ::testing::TestWithParam<bool> {
+protected:
+    RecordChecksum() { UseCrcTableOnly(GetParam()); }
+    ~RecordChecksum() override { UseCrcTableOnly(false); }
+};
+
+TEST_P(RecordChecksum, IsTheStandardCrc32c)
 {
     EXPECT_EQ(Crc32c("123456789"), 0xE3069283u);
     EXPECT_EQ(Crc32c(""), 0u);
@@ -400,4 +676,29 @@ TEST(RecordChecksum, IsTheStandardCrc32c)
                          Crc32c(std::string_view(text).substr(0, cut))),
                   Crc32c(text))
             << cut;
+    // And combined from the pieces' own checksums.
+    for (std::size_t cut = 0; cut <= text.size(); ++cut)
+        EXPECT_EQ(Crc32cCombine(Crc32c(std::string_view(text).substr(0, cut)),
+                                Crc32c(std::string_view(text).substr(cut)), text.size() - cut),
+                  Crc32c(text))
+            << cut;
 }
+
+TEST_P(RecordChecksum, TheTableAndTheInstructionAgreeAtEveryLengthAndAlignment)
+{
+    std::mt19937 random(3);
+    std::string data(300, '\0');
+    for (char& c : data)
+        c = char(random());
+    for (std::size_t from = 0; from < 9; ++from)
+        for (std::size_t size = 0; from + size <= data.size(); size += 1 + size / 8) {
+            const std::string_view piece = std::string_view(data).substr(from, size);
+            UseCrcTableOnly(true);
+            const std::uint32_t byTable = Crc32c(piece, 0x1234u);
+            UseCrcTableOnly(false);
+            ASSERT_EQ(Crc32c(piece, 0x1234u), byTable) << from << " " << size;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, RecordChecksum, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ByTable" : "AsAvailable"; });

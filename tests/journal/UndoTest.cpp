@@ -1,16 +1,22 @@
 // Undo: every move of a run goes back, newest first, each with the no-replace move and only
 // for the file the run renamed; a run is undone once, also when two undos meet.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 
 #include "CutOffRun.h"
 #include "JournalFixture.h"
+#include "journal/RunFile.h"
 
 namespace {
 
@@ -169,6 +175,302 @@ TEST_F(JournalTest, AFolderThatIsGoneRefusesEveryMoveAndTheRunStaysToBeUndone)
     EXPECT_EQ(state(), before);
 }
 
+// Every name and path under the test's folder with the file it names, links not followed.
+std::map<std::string, std::uint64_t> everything(const std::string& top)
+{
+    std::map<std::string, std::uint64_t> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(top)) {
+        struct stat st {};
+        lstat(e.path().c_str(), &st);
+        names[e.path().string().substr(top.size())] = st.st_ino;
+    }
+    return names;
+}
+
+// A run's file whose records are whole but name what no rename of the program names: a path
+// instead of an entry, or another folder than the run's. The undo passes over them with the
+// damage warning and moves nothing outside the run's folder; the run's sound move goes back.
+struct CraftedCase {
+    const char* label;
+    const char* folder; // the run's folder in its begin record, under the test's folder
+    std::string oldName, newName;
+    const char* file;      // the file whose identity the record holds, under the test's folder
+    const char* endFolder; // the folder its end record names; null: the same
+    bool damaged = true;   // read as damage, and told so
+};
+
+void PrintTo(const CraftedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class CraftedRecord : public JournalTest, public ::testing::WithParamInterface<CraftedCase> {};
+
+TEST_P(CraftedRecord, IsPassedOverAndNothingLeavesTheFolder)
+{
+    const CraftedCase& c = GetParam();
+    addFile("x", "X");
+    addFile("good2", "G");
+    dir.AddFile("elsewhere/victim", "V");
+    ASSERT_EQ(symlink("../elsewhere", in("sub").c_str()), 0);
+    ASSERT_EQ(symlink("f", (dir / "flink").c_str()), 0);
+    const auto identity = [&](const std::string& path) {
+        struct stat st {};
+        lstat(path.c_str(), &st);
+        return TFileIdentity{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), 0};
+    };
+    const std::string runFolder = dir / c.folder;
+    const std::uint64_t began = (std::uint64_t(time(nullptr)) + 5) * 1'000'000'000u;
+    std::string records;
+    AppendBegin(records, began, 1, 2, runFolder);
+    AppendMove(records, 0, identity(in("good2")), "good", "good2");
+    AppendMove(records, 1, identity(dir / c.file), c.oldName, c.newName);
+    AppendEnd(records, began, 1, 2, c.endFolder ? dir / c.endFolder : runFolder, 2, 0);
+    journal.Compact(); // makes no folder: the run is written by hand
+    TJournalRun made;  // the journal's folder, as a run makes it
+    ASSERT_TRUE(made.Open(journal, folder(), {{"none", "none2"}}));
+    made.Moved(0, ERROR_FILE_NOT_FOUND);
+    made.Close();
+    // Damage is told once per run and place: each case a run of its own.
+    static int crafted = 0;
+    const std::string id = "0000000000000000000" + std::to_string(++crafted % 10) + "-1-1";
+    const std::string path = runPath(id);
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wx");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(records.data(), 1, records.size(), f);
+        std::fclose(f);
+        chmod(path.c_str(), 0600);
+    }
+    auto before = everything(dir.Path());
+    before.erase("/state/quorvix/" + id + ".run");
+    const bool sound = std::string(c.folder) == "f" && !c.endFolder;
+
+    ::testing::internal::CaptureStderr();
+    for (const std::string& where : {folder(), dir / "elsewhere", runFolder})
+        while (journal.UndoLast(where).Status == TUndoReport::TStatus::Undone) {
+        }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    if (c.damaged) {
+        EXPECT_NE(warnings.find("rename journal"), std::string::npos) << warnings;
+    }
+
+    auto after = everything(dir.Path());
+    after.erase("/state/quorvix/" + id + ".run");
+    if (sound) {
+        // The sound move of the run went back.
+        EXPECT_EQ(after.at("/f/good"), before.at("/f/good2"));
+        after["/f/good2"] = after.at("/f/good");
+        after.erase("/f/good");
+    }
+    EXPECT_EQ(after, before);
+}
+
+const CraftedCase craftedCases[] = {
+    {"an old name out of the folder", "f", "../escaped", "x", "f/x", nullptr},
+    {"an old name through a link in the folder", "f", "sub/inner", "x", "f/x", nullptr},
+    {"an absolute old name", "f", "/tmp/quorvix-escaped", "x", "f/x", nullptr},
+    {"a new name through a link in the folder", "f", "y", "sub/victim", "elsewhere/victim",
+     nullptr},
+    {"the folder's parent as the new name", "f", "y", "..", ".", nullptr},
+    {"the folder itself as the old name", "f", ".", "x", "f/x", nullptr},
+    {"an empty old name", "f", "", "x", "f/x", nullptr},
+    {"a name with a NUL in it", "f", std::string("y\0z", 3), "x", "f/x", nullptr},
+    {"a folder with a step back", "f/../elsewhere", "y", "victim", "elsewhere/victim", nullptr},
+    {"a folder through a link", "flink", "y", "x", "f/x", nullptr, false},
+    {"an end that names another folder", "f", "y", "x", "f/x", "elsewhere"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journal, CraftedRecord, ::testing::ValuesIn(craftedCases));
+
+// A run's file that the journal did not write: a link to a document of the user's, a second
+// name of one, something other than a file, another user's, or one that others may write.
+// It is never read nor written: the undo finds nothing to undo, the document is as it was,
+// and Trust names the file. Run as root, the test acts as an unprivileged user.
+struct ForeignRunCase {
+    const char* label;
+    void (*make)(const std::string& run, const std::string& document);
+    const char* reason;
+    bool needsAnotherUser = false;
+};
+
+void PrintTo(const ForeignRunCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ForeignRunFile : public JournalTest, public ::testing::WithParamInterface<ForeignRunCase> {};
+
+TEST_P(ForeignRunFile, IsNeverReadNorWritten)
+{
+    const ForeignRunCase& c = GetParam();
+    if (c.needsAnotherUser && geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    addFile("a", "A");
+    ASSERT_TRUE(GiveToNobody(dir.Path()));
+    std::string path;
+    {
+        AsNobody nobody;
+        if (nobody.Failed())
+            GTEST_SKIP() << "cannot act as another user";
+        runMoves({{"a", "b"}});
+        path = runPath(journal.History()[0].Id);
+    }
+    const std::string document = dir / "document";
+    c.make(path, document);
+    std::string documentBefore;
+    if (std::FILE* f = std::fopen(document.c_str(), "rb")) {
+        char buf[4096];
+        documentBefore.append(buf, std::fread(buf, 1, sizeof buf, f));
+        std::fclose(f);
+    }
+
+    AsNobody nobody;
+    EXPECT_EQ(journal.UndoLast(folder()).Status, TUndoReport::TStatus::NothingToUndo);
+    EXPECT_TRUE(journal.History().empty());
+    EXPECT_FALSE(journal.LastUndoable(folder()));
+    EXPECT_TRUE(dir.Exists("f/b"));
+    const TJournalTrust trust = journal.Trust();
+    EXPECT_TRUE(trust.Folder.empty());
+    EXPECT_EQ(trust.Runs, (std::vector<std::string>{"the journal's run file " + path + c.reason}));
+    journal.Compact(0);
+    struct stat st {};
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << "compaction leaves it alone too";
+    if (!documentBefore.empty()) {
+        EXPECT_EQ(dir.Read("document"), documentBefore);
+    }
+}
+
+const ForeignRunCase foreignRunCases[] = {
+    {"a link to a document",
+     [](const std::string& run, const std::string& document) {
+         ASSERT_EQ(rename(run.c_str(), document.c_str()), 0);
+         ASSERT_EQ(symlink(document.c_str(), run.c_str()), 0);
+     },
+     " is a symbolic link"},
+    {"a second name of a document",
+     [](const std::string& run, const std::string& document) {
+         ASSERT_EQ(link(run.c_str(), document.c_str()), 0);
+     },
+     " is another file's name as well"},
+    {"a pipe",
+     [](const std::string& run, const std::string&) {
+         unlink(run.c_str());
+         ASSERT_EQ(mkfifo(run.c_str(), 0600), 0);
+         if (geteuid() == 0) {
+             ASSERT_EQ(lchown(run.c_str(), AsNobody::Uid, AsNobody::Uid), 0);
+         }
+     },
+     " is not a plain file"},
+    {"writable by others",
+     [](const std::string& run, const std::string&) { chmod(run.c_str(), 0666); },
+     " can be written by others"},
+    {"another user's",
+     [](const std::string& run, const std::string&) { ASSERT_EQ(chown(run.c_str(), 0, 0), 0); },
+     " belongs to another user", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journal, ForeignRunFile, ::testing::ValuesIn(foreignRunCases));
+
+// A file deleted after the run and another made at its new name on the same inode number is not
+// the renamed file: born after the run began, it stays where it is, in a run of any size (a
+// large run records inode numbers alone).
+class FreedInode : public JournalTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FreedInode, IsNotTakenForTheRenamedFile)
+{
+    const std::size_t n = GetParam();
+    Moves moves;
+    for (std::size_t i = 0; i < n; ++i) {
+        addFile("a" + std::to_string(i), std::to_string(i));
+        moves.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
+    }
+    runMoves(moves);
+    struct statx sx {};
+    ASSERT_EQ(statx(AT_FDCWD, in("b0").c_str(), 0, STATX_BTIME, &sx), 0);
+    if (!(sx.stx_mask & STATX_BTIME))
+        GTEST_SKIP() << "the file system keeps no birth times";
+    // The file system's clock moves in ticks: the new file is born a tick after the run.
+    usleep(20'000);
+    // Another process may take the freed number first: then the next file is tried. The files
+    // tried before are gone, and the undo says so.
+    std::size_t victim = 0;
+    bool reused = false;
+    std::vector<std::string> made;
+    for (; victim < std::min<std::size_t>(n, 10) && !reused; ++victim) {
+        const std::string renamed = in("b" + std::to_string(victim));
+        struct stat st {};
+        ASSERT_EQ(lstat(renamed.c_str(), &st), 0);
+        const std::uint64_t inode = st.st_ino;
+        ASSERT_EQ(unlink(renamed.c_str()), 0);
+        for (int attempt = 0; attempt < 500 && !reused; ++attempt) {
+            const std::string name = dir / ("new" + std::to_string(made.size()));
+            const int fd = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+            ASSERT_GE(fd, 0);
+            fstat(fd, &st);
+            close(fd);
+            if (st.st_ino == inode) {
+                ASSERT_EQ(rename(name.c_str(), renamed.c_str()), 0);
+                reused = true;
+            } else {
+                made.push_back(name);
+            }
+        }
+    }
+    for (const std::string& name : made)
+        unlink(name.c_str());
+    if (!reused)
+        GTEST_SKIP() << "the file system never gave an inode number out again";
+    const std::size_t reborn = victim - 1;
+
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    EXPECT_EQ(report.MovedBack(), n - victim);
+    ASSERT_EQ(report.Refused(), victim);
+    for (const TMoveBack& m : report.Moves) {
+        if (m.Result == TMoveBackResult::MovedBack)
+            continue;
+        EXPECT_EQ(m.Result, m.NewName == "b" + std::to_string(reborn) ? TMoveBackResult::OtherFile
+                                                                      : TMoveBackResult::Missing)
+            << m.NewName;
+    }
+    EXPECT_TRUE(dir.Exists("f/b" + std::to_string(reborn)));
+    EXPECT_FALSE(dir.Exists("f/a" + std::to_string(reborn)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, FreedInode, ::testing::Values(1, 200));
+
+// A folder deeper than the kernel takes a path at once: the run knows its files, and the undo
+// reaches the folder step by step.
+TEST_F(JournalTest, ARunDeeperThanAPathCanReachUndoes)
+{
+    std::string deep = folder();
+    int at = open(deep.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(at, 0);
+    while (deep.size() <= PATH_MAX + 100) {
+        const std::string step(200, 'd');
+        ASSERT_EQ(mkdirat(at, step.c_str(), 0755), 0);
+        const int next = openat(at, step.c_str(), O_RDONLY | O_DIRECTORY);
+        close(at);
+        at = next;
+        ASSERT_GE(at, 0);
+        deep += "/" + step;
+    }
+    close(openat(at, "a", O_CREAT | O_WRONLY, 0644));
+    {
+        TJournalRun run;
+        ASSERT_TRUE(run.Open(journal, deep, {{"a", "b"}})) << run.ErrorText();
+        run.Moved(0, renameat2(at, "a", at, "b", RENAME_NOREPLACE) == 0 ? 0 : 183);
+    }
+    const TUndoReport report = journal.UndoLast(deep);
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    EXPECT_EQ(report.MovedBack(), 1u);
+    struct stat st {};
+    EXPECT_EQ(fstatat(at, "a", &st, 0), 0);
+    close(at);
+    std::filesystem::remove_all(folder() + "/" + std::string(200, 'd'));
+}
+
 TEST_F(JournalTest, ARunIsUndoneOnce)
 {
     addFile("a", "A");
@@ -199,7 +501,13 @@ TEST_P(CutOffRun, UndoRevertsEveryMoveThatTookPlace)
     moves[5] = {"f5", "h5"};
     moves[4] = {"f4", "f5"};
     std::swap(moves[4], moves[5]);
-    const FolderState before = state();
+    // A run before it, which the undo reaches when the cut-off one moved nothing.
+    addFile("early", "E");
+    runMoves({{"early", "early2"}});
+    const std::string early = journal.History()[0].Id;
+    FolderState before = state();
+    before["early"] = before.at("early2");
+    before.erase("early2");
 
     ASSERT_TRUE(RunCutOffAfter(k, [&] {
         TJournalRun run;
@@ -211,12 +519,21 @@ TEST_P(CutOffRun, UndoRevertsEveryMoveThatTookPlace)
     }));
 
     const std::vector<TRunSummary> history = journal.History(folder());
-    ASSERT_EQ(history.size(), 1u);
+    ASSERT_EQ(history.size(), 2u);
     EXPECT_FALSE(history[0].Finished);
+    EXPECT_EQ(history[0].Moves, std::size_t(k)) << "the disk tells how far the run came";
     const TUndoReport report = journal.UndoLast(folder());
     EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
-    EXPECT_EQ(report.MovedBack(), std::size_t(k));
     EXPECT_EQ(report.Refused(), 0u);
+    if (k == 0) {
+        // Cut off before its first move, the run is no rename: the one before it is undone.
+        EXPECT_EQ(report.RunId, early);
+        EXPECT_EQ(report.MovedBack(), 1u);
+    } else {
+        EXPECT_EQ(report.MovedBack(), std::size_t(k));
+        EXPECT_EQ(journal.UndoLast(folder()).RunId, early);
+    }
+    EXPECT_EQ(journal.UndoLast(folder()).Status, TUndoReport::TStatus::NothingToUndo);
     EXPECT_EQ(state(), before);
 }
 

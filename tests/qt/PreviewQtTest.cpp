@@ -96,7 +96,9 @@ TEST_F(PreviewQtTest, ShowsThePlanInColumnsWithTheRefusedRowMarkedAndHeard)
     tickInMenu();
     onPreview([&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Preview");
-        EXPECT_EQ(said(QAccessible::queryAccessibleInterface(w)), "Preview");
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w);
+        EXPECT_EQ(said(heard), "Preview");
+        EXPECT_EQ(heard->role(), QAccessible::Dialog);
         // Centred on the main window.
         EXPECT_LE(
             (w->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 4);

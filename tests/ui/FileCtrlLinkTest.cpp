@@ -307,26 +307,6 @@ TEST_F(DriveLinkTest, FailedDriveChangeShowsThePickedDriveAndKeepsTheLists)
     EXPECT_EQ(cwd(), dir / "a");
 }
 
-// Permissions hold for root only while it acts as another user.
-class AsNobody {
-public:
-    AsNobody() : was_(geteuid())
-    {
-        if (was_ == 0 && seteuid(65534) != 0)
-            failed_ = true;
-    }
-    ~AsNobody()
-    {
-        if (was_ == 0 && !failed_ && seteuid(0) != 0)
-            ADD_FAILURE() << "cannot become root again";
-    }
-    bool Failed() const { return failed_; }
-
-private:
-    uid_t was_;
-    bool failed_ = false;
-};
-
 TEST_F(FileCtrlLinkTest, StartInAFolderThatCanBeEnteredButNotListedThenTheListsWork)
 {
     dir.AddFile("a/in-a.txt");

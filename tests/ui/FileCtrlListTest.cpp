@@ -598,9 +598,11 @@ TEST_F(FileListTest, FolderThatCannotBeEnteredChangesNothing)
 
 TEST_F(FileListTest, UnreadableFolderIsAccessDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for root";
     dir.AddFile("locked/a.txt");
+    ASSERT_TRUE(GiveToNobody(dir.Path()));
+    AsNobody nobody;
+    if (nobody.Failed())
+        GTEST_SKIP() << "cannot act as another user";
     show({});
     ASSERT_EQ(chmod((dir / "locked").c_str(), 0), 0);
     try {

@@ -62,13 +62,15 @@ QWidget* clientOf(QtFormWindow* w)
 }
 
 // What a screen reader hears of a window: a dialog for one with a dialog frame (the About
-// window), else a frame, as the desktop calls a program's own windows; never a filler.
+// window) or one shown modally (the preview, whose texts a reader then reads out), else a
+// frame, as the desktop calls a program's own windows; never a filler.
 QAccessibleInterface* windowReader(const QString&, QObject* o)
 {
     auto* w = dynamic_cast<QtFormWindow*>(o);
     if (!w || !w->peer)
         return nullptr;
-    const bool dialog = w->peer->theForm().BorderStyle == TBorderStyle::bsDialog;
+    const TForm& form = w->peer->theForm();
+    const bool dialog = form.BorderStyle == TBorderStyle::bsDialog || form.Modal();
     return new QAccessibleWidget(w, dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 
