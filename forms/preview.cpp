@@ -63,7 +63,9 @@ TPreviewForm::TPreviewForm()
     ListView1->SetAccessibleName(tr("Files and their new names"));
     ListView1->SetBounds(0, 0, 560, 309);
     ListView1->SetAlign(TAlign::alClient);
-    ListView1->SetColumns({{tr("Name"), 170}, {tr("New Name"), 170}, {tr("Note"), 0}});
+    ListView1->SetColumns({{.Caption = tr("Name"), .Width = 170, .Names = true},
+                           {.Caption = tr("New Name"), .Width = 170, .Names = true},
+                           {.Caption = tr("Note")}});
     ListView1->SetTabOrder(0);
     // A refused row's note is bold with a warning sign, and a screen reader hears it so.
     ListView1->SetMarkColumn(pcNote);

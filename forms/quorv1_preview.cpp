@@ -13,11 +13,13 @@ std::string noteOf(const TPlanRow& row)
 {
     switch (row.Status) {
     case TRowStatus::Move:
-        return {};
+    case TRowStatus::ThroughTemporary:
+        // Every file of a ring is noted, not only the one that goes by way of the temporary
+        // name: the others take their names only because it does.
+        return row.InRing ? l10n::translate("TPreviewForm", "through a temporary name")
+                          : std::string();
     case TRowStatus::Unchanged:
         return l10n::translate("TPreviewForm", "unchanged");
-    case TRowStatus::ThroughTemporary:
-        return l10n::translate("TPreviewForm", "through a temporary name");
     case TRowStatus::Refused:
         break;
     }

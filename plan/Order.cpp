@@ -189,8 +189,9 @@ void addMove(TPlan::TState& plan, std::size_t row, std::string_view from, std::s
     plan.moveRows.push_back(row);
 }
 
-// A ring: its first row goes to a temporary name, which frees its name for the row that waits
-// for it, and so on round the ring; the first row then takes its new name last.
+// A ring, each of whose rows is marked as one: its first row goes to a temporary name, which
+// frees its name for the row that waits for it, and so on round the ring; the first row then
+// takes its new name last.
 void addRing(TPlan::TState& plan, const TNames& names, const std::vector<int>& ring)
 {
     const auto first = std::size_t(ring.front());
@@ -200,6 +201,8 @@ void addRing(TPlan::TState& plan, const TNames& names, const std::vector<int>& r
     row.Temporary = plan.names.Add({temporary});
     row.Status = TRowStatus::ThroughTemporary;
     addMove(plan, first, row.OldName, row.Temporary);
+    for (const int r : ring)
+        plan.rows[std::size_t(r)].InRing = true;
     for (std::size_t i = ring.size() - 1; i > 0; --i) {
         const TPlanRow& next = plan.rows[std::size_t(ring[i])];
         addMove(plan, std::size_t(ring[i]), next.OldName, next.DiskName);

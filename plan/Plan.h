@@ -67,8 +67,10 @@ struct TPlanRow {
                                 // and blanks)
     std::string_view Temporary; // ThroughTemporary: the name it goes by meanwhile
     TRowStatus Status = TRowStatus::Move;
-    DWORD Error = 0;    // Refused: the reason as a system error code
-    std::string Reason; // Refused: the text the failure box gives, no line break
+    bool InRing = false; // one of the files of a ring (a swap or a longer one), whichever of
+                         // them goes by way of the temporary name
+    DWORD Error = 0;     // Refused: the reason as a system error code
+    std::string Reason;  // Refused: the text the failure box gives, no line break
 };
 
 // How thoroughly a plan looks at the disk before the first move. Every refusal the disk makes

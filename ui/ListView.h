@@ -14,6 +14,10 @@
 struct TListColumn {
     std::string Caption;
     int Width = 0; // pixels at 96 dpi
+    // The cells are names of files, drawn as the file lists draw names: what would not show
+    // as itself as a mark, so two names never look alike. A screen reader hears them as
+    // they are.
+    bool Names = false;
     bool operator==(const TListColumn&) const = default;
 };
 

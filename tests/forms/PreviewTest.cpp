@@ -94,8 +94,8 @@ protected:
 
 const std::string taken = "Cannot create a file when that file already exists.";
 
-// A ring of two (p10 goes by way of a temporary name, p7 takes its name), a chain (p6 waits
-// for p9's move) and a name held by an entry that is not selected.
+// A ring of two (p10 goes by way of a temporary name, p7 takes its name: both are noted), a
+// chain (p6 waits for p9's move) and a name held by an entry that is not selected.
 TEST_F(PreviewTest, RowsAndSummaryTellEachEntrysFateBeforeAnythingMoves)
 {
     Open({"p10.txt", "p12.txt", "p6.txt", "p7.txt", "p8.txt", "p9.txt"});
@@ -110,7 +110,7 @@ TEST_F(PreviewTest, RowsAndSummaryTellEachEntrysFateBeforeAnythingMoves)
                         {"p10.txt", "p7.txt", "through a temporary name", false},
                         {"p12.txt", "p8.txt", taken, true},
                         {"p6.txt", "p9.txt", "", false},
-                        {"p7.txt", "p10.txt", "", false},
+                        {"p7.txt", "p10.txt", "through a temporary name", false},
                         {"p9.txt", "p11.txt", "", false},
                     }));
     EXPECT_EQ(summary, "4 files will be renamed, 1 cannot be.");
@@ -122,6 +122,25 @@ TEST_F(PreviewTest, RowsAndSummaryTellEachEntrysFateBeforeAnythingMoves)
     EXPECT_EQ(dir.Read("p11.txt"), "p9.txt");
     EXPECT_EQ(dir.Read("p12.txt"), "p12.txt");
     EXPECT_EQ(dir.Read("p8.txt"), "p8.txt");
+}
+
+// Each file of a ring of three is noted, not only the one that goes by the temporary name.
+TEST_F(PreviewTest, EveryFileOfARingIsNotedAsGoingThroughATemporaryName)
+{
+    Open({"p10.txt", "p8.txt", "p9.txt"});
+    Tick();
+    SelectAllBut({});
+    Numbered("8");
+    Run(&TPreviewForm::btnRename);
+    const std::string through = "through a temporary name";
+    EXPECT_EQ(rows, (std::vector<Row>{{"p10.txt", "p8.txt", through, false},
+                                      {"p8.txt", "p9.txt", through, false},
+                                      {"p9.txt", "p10.txt", through, false}}));
+    EXPECT_EQ(summary, "3 files will be renamed.");
+    EXPECT_EQ(dir.Read("p8.txt"), "p10.txt");
+    EXPECT_EQ(dir.Read("p9.txt"), "p8.txt");
+    EXPECT_EQ(dir.Read("p10.txt"), "p9.txt");
+    EXPECT_TRUE(host.Boxes().empty());
 }
 
 TEST_F(PreviewTest, ANameThatStaysIsUnchangedAndCountsForNothing)

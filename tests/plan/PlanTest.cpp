@@ -192,6 +192,38 @@ TEST(PlannedRun, EveryMoveOfARingIsInThePlanBeforeTheFirstMove)
     EXPECT_EQ(dir.Names(), (Names{"1", "2", "a", "b"})); // nothing moved yet
 }
 
+// Every file of a ring says so, whichever of them goes by way of the temporary name; the files
+// of a chain, a plain move, an unchanged name and a refused one do not.
+TEST(PlannedRun, EveryRowOfARingSaysItIsOne)
+{
+    TempFolder dir;
+    make(dir, {"1", "2", "3", "4", "5", "7", "8", "9", "10", "y", "z"});
+    // Given 1, 2, 3, ... in list order: a swap, a ring of three, a chain of three (y waits for
+    // 8, 8 for 7), a name that stays, and one held by an entry that is not selected.
+    const Names texts = {"*2", "*1", "*5", "*3", "*4", "*7", "*8", "*y", "*9", "*z", "10"};
+    const TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("", 1), TDiskCheck::Whole);
+    std::vector<std::pair<std::string, bool>> rows;
+    for (const TPlanRow& row : plan.Rows())
+        rows.emplace_back(row.OldName, row.InRing);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, bool>>{{"2", true},
+                                                               {"1", true},
+                                                               {"5", true},
+                                                               {"3", true},
+                                                               {"4", true},
+                                                               {"7", false},
+                                                               {"8", false},
+                                                               {"y", false},
+                                                               {"9", false},
+                                                               {"z", false}}));
+    std::vector<TRowStatus> statuses;
+    for (const TPlanRow& row : plan.Rows())
+        statuses.push_back(row.Status);
+    using S = TRowStatus;
+    EXPECT_EQ(statuses,
+              (std::vector<S>{S::ThroughTemporary, S::Move, S::ThroughTemporary, S::Move, S::Move,
+                              S::Move, S::Move, S::Move, S::Unchanged, S::Refused}));
+}
+
 // The whole check asks the disk about every new name, so a plan shown first already tells what
 // carrying it out will refuse.
 TEST(PlannedRun, TheWholeCheckRefusesNamesTheDiskHoldsBeforeAnyMove)

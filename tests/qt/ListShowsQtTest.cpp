@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
 
@@ -95,6 +96,41 @@ TEST(ShownName, MarksWhatWouldNotShowAsItself)
         if (showsPlain(row.bytes)) {
             EXPECT_TRUE(row.shown.size() == 1 && !row.shown[0].mark);
         }
+    }
+}
+
+// A marked name in a cell too narrow for it is cut between characters with a "…" after it, as
+// a view cuts a plain name, so a cut name never passes for a whole one.
+TEST(ShownName, FitsACellByCuttingWithAnEllipsis)
+{
+    using Pieces = std::vector<ShownPiece>;
+    const QFontMetrics fm(QApplication::font());
+    // The widths as the pieces are measured, one by one.
+    const auto w = [&](std::initializer_list<const char16_t*> pieces) {
+        int width = 0;
+        for (const char16_t* s : pieces)
+            width += fm.horizontalAdvance(QString::fromUtf16(s));
+        return width;
+    };
+    const auto plain = [](const char16_t* s) { return ShownPiece{QString::fromUtf16(s), false}; };
+    const auto mark = [](const char16_t* s) { return ShownPiece{QString::fromUtf16(s), true}; };
+    const Pieces name = {plain(u"bar"), mark(u"\u2423\u2423"), plain(u"x")};
+    struct Row {
+        const char* label;
+        int width;
+        Pieces fitted;
+    };
+    for (const Row& row : {
+             Row{"room for the whole name", w({u"bar", u"\u2423\u2423", u"x"}), name},
+             Row{"one mark and the ellipsis",
+                 w({u"bar", u"\u2423", u"\u2026"}),
+                 {plain(u"bar"), mark(u"\u2423"), plain(u"\u2026")}},
+             Row{"the plain piece and the ellipsis", w({u"bar", u"\u2026"}), {plain(u"bar\u2026")}},
+             Row{"inside the plain piece", w({u"ba", u"\u2026"}), {plain(u"ba\u2026")}},
+             Row{"no room at all", 0, {plain(u"\u2026")}},
+         }) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(fittedName(name, fm, row.width), row.fitted);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,17 +20,12 @@ using Names = std::vector<std::string>;
 
 const Names files = {"p10.txt", "p12.txt", "p6.txt", "p7.txt", "p8.txt", "p9.txt"};
 
-class PreviewQtTest : public MainWindowQtFixture {
+// The main window on the Group page, with the preview shown through the menu bar's entry.
+class PreviewWindowQtTest : public MainWindowQtFixture {
 protected:
-    PreviewQtTest() : MainWindowQtFixture(files)
+    explicit PreviewWindowQtTest(const Names& names) : MainWindowQtFixture(names)
     {
         Form1->cmdActiveGroupClick(Form1->cmdActiveGroup);
-        for (int i = 0; i < Form1->FileListBox1->Count(); ++i)
-            if (Form1->FileListBox1->Item(i) != "p8.txt")
-                Form1->FileListBox1->userSelect(i, false, true);
-        Form1->sAddinFront->SetText("p");
-        Form1->cbKeepOriName->userClick();
-        TypeMasked(Form1->iStartSeqNumber, "7");
     }
 
     // Ticks the entry as the user does, through the menu bar's action.
@@ -84,6 +80,19 @@ private:
     QPointer<QWidget> seen_;
 };
 
+class PreviewQtTest : public PreviewWindowQtTest {
+protected:
+    PreviewQtTest() : PreviewWindowQtTest(files)
+    {
+        for (int i = 0; i < Form1->FileListBox1->Count(); ++i)
+            if (Form1->FileListBox1->Item(i) != "p8.txt")
+                Form1->FileListBox1->userSelect(i, false, true);
+        Form1->sAddinFront->SetText("p");
+        Form1->cbKeepOriName->userClick();
+        TypeMasked(Form1->iStartSeqNumber, "7");
+    }
+};
+
 std::string said(QAccessibleInterface* a)
 {
     return a ? qtext::fromQt(a->text(QAccessible::Name)) : "(none)";
@@ -120,7 +129,7 @@ TEST_F(PreviewQtTest, ShowsThePlanInColumnsWithTheRefusedRowMarkedAndHeard)
                             {"p10.txt", "p7.txt", "through a temporary name"},
                             {"p12.txt", "p8.txt", taken},
                             {"p6.txt", "p9.txt", ""},
-                            {"p7.txt", "p10.txt", ""},
+                            {"p7.txt", "p10.txt", "through a temporary name"},
                             {"p9.txt", "p11.txt", ""},
                         }));
         // The refused row stands out without colour: a sign and a bold note.
@@ -193,6 +202,66 @@ TEST_F(PreviewQtTest, EnterHeldFromThePageNeverConfirmsAndTheOneThatConfirmsStay
     EXPECT_EQ(folder.Read("p11.txt"), "p8.txt");
     EXPECT_EQ(folder.Read("p12.txt"), "p9.txt");
     EXPECT_EQ(folder.Read("p9.txt"), "p6.txt");
+}
+
+// Names that would look alike are drawn apart in both name columns, as the file list draws
+// them, while a screen reader hears each name as it is.
+class PreviewNamesQtTest : public PreviewWindowQtTest {
+protected:
+    PreviewNamesQtTest() : PreviewWindowQtTest({"a", "bar", "bar ", "new\nline", "newline"})
+    {
+        for (int i = 0; i < Form1->FileListBox1->Count(); ++i)
+            Form1->FileListBox1->userSelect(i, false, true);
+        Form1->sAddinFront->SetText("z");
+    }
+};
+
+TEST_F(PreviewNamesQtTest, NamesThatDifferOnlyInBlanksOrABreakAreDrawnApartAndHeardAsTheyAre)
+{
+    tickInMenu();
+    onPreview([&](QWidget* w) {
+        auto* view = w->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel* m = view->model();
+        const auto at = [&](const std::string& name) {
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (qtext::fromQt(m->index(r, 0).data().toString()) == name)
+                    return r;
+            ADD_FAILURE() << "no row " << name;
+            return 0;
+        };
+        // The first row is current and highlighted: the cells compared are all below it.
+        ASSERT_EQ(at("a"), 0);
+        const auto cell = [&](const std::string& name, int column) {
+            return view->viewport()->grab(view->visualRect(m->index(at(name), column))).toImage();
+        };
+        // A mark stands in a lighter colour: its cell holds grey that a plain name's has not.
+        const auto greys = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += qGray(image.pixel(x, y)) > 80 && qGray(image.pixel(x, y)) < 200;
+            return n;
+        };
+        EXPECT_NE(cell("bar", 0), cell("bar ", 0));
+        EXPECT_GT(greys(cell("bar ", 0)), greys(cell("bar", 0)) + 4);
+        EXPECT_NE(cell("new\nline", 0), cell("newline", 0));
+        EXPECT_GT(greys(cell("new\nline", 0)), greys(cell("newline", 0)) + 4);
+        // The new name keeps the line break (and is refused for it): drawn with its mark too.
+        EXPECT_EQ(qtext::fromQt(m->index(at("new\nline"), 1).data().toString()), "znew\nline4");
+        EXPECT_NE(cell("new\nline", 1), cell("newline", 1));
+        EXPECT_GT(greys(cell("new\nline", 1)), greys(cell("newline", 1)) + 4);
+
+        QAccessibleTableInterface* cells =
+            QAccessible::queryAccessibleInterface(view)->tableInterface();
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(said(cells->cellAt(at("bar "), 0)), "bar ");
+        EXPECT_EQ(said(cells->cellAt(at("new\nline"), 0)), "new\nline");
+        EXPECT_EQ(said(cells->cellAt(at("new\nline"), 1)), "znew\nline4");
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    QTest::mouseClick(widgetOf(Form1->btnGroupRename), Qt::LeftButton);
+    EXPECT_EQ(previews, 1);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/ListView.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtRows.h"
 #include "ui/qt/QtText.h"
 
 namespace {
@@ -94,6 +95,23 @@ private:
     TListView& list_;
 };
 
+// The cells of a column of names are drawn with their marks, the others as the style draws them.
+class CellDelegate : public NameDelegate {
+public:
+    explicit CellDelegate(TListView& list) : list_(list) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const auto column = std::size_t(index.column());
+        if (column >= list_.Columns().size() || !list_.Columns()[column].Names ||
+            !paintName(p, option, index, list_.Cell(index.row(), int(column))))
+            QStyledItemDelegate::paint(p, option, index);
+    }
+
+private:
+    TListView& list_;
+};
+
 std::optional<TListKey> listKey(const QKeyEvent* e)
 {
     switch (e->key()) {
@@ -122,6 +140,9 @@ public:
     {
         model_->setParent(view_);
         view_->setModel(model_);
+        auto* delegate = new CellDelegate(list);
+        delegate->setParent(view_);
+        view_->setItemDelegate(delegate);
         // The component keeps the current row; the view only draws it, as its one selected row.
         view_->setSelectionBehavior(QAbstractItemView::SelectRows);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);

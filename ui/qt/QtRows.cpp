@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include "platform/Utf8.h"
@@ -88,6 +89,92 @@ std::vector<ShownPiece> shownName(std::string_view name)
     return pieces;
 }
 
+std::vector<ShownPiece> fittedName(std::vector<ShownPiece> pieces, const QFontMetrics& font,
+                                   int width)
+{
+    int whole = 0;
+    for (const ShownPiece& piece : pieces)
+        whole += font.horizontalAdvance(piece.text);
+    if (whole <= width)
+        return pieces;
+    const QString ellipsis = QStringLiteral("\u2026");
+    int room = width - font.horizontalAdvance(ellipsis);
+    std::vector<ShownPiece> fitted;
+    for (const ShownPiece& piece : pieces) {
+        const int w = font.horizontalAdvance(piece.text);
+        if (w <= room) {
+            fitted.push_back(piece);
+            room -= w;
+            continue;
+        }
+        // Cut between characters as the eye sees them, never inside one.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece.text);
+        qsizetype keep = 0;
+        for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+            if (font.horizontalAdvance(piece.text.left(at)) > room)
+                break;
+            keep = at;
+        }
+        if (keep > 0)
+            fitted.push_back({piece.text.left(keep), piece.mark});
+        break;
+    }
+    if (!fitted.empty() && !fitted.back().mark)
+        fitted.back().text += ellipsis;
+    else
+        fitted.push_back({ellipsis, false});
+    return fitted;
+}
+
+bool NameDelegate::paintName(QPainter* p, QStyleOptionViewItem o, const QModelIndex& index,
+                             std::string_view name) const
+{
+    if (showsPlain(name))
+        return false;
+    std::vector<ShownPiece> pieces = shownName(name);
+    if (pieces.empty() || (pieces.size() == 1 && !pieces[0].mark))
+        return false;
+    initStyleOption(&o, index);
+    QString whole;
+    for (const ShownPiece& piece : pieces)
+        whole += piece.text;
+    o.text = whole;
+    const QWidget* widget = o.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &o, widget);
+    o.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, p, widget);
+
+    const bool isSelected = o.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorGroup group = !o.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                       : o.state.testFlag(QStyle::State_Active)
+                                           ? QPalette::Normal
+                                           : QPalette::Inactive;
+    const QColor ink =
+        o.palette.color(group, isSelected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor ground = o.palette.color(group, isSelected ? QPalette::Highlight : QPalette::Base);
+    const QColor faint =
+        QColor::fromRgbF((ink.redF() + ground.redF()) / 2, (ink.greenF() + ground.greenF()) / 2,
+                         (ink.blueF() + ground.blueF()) / 2);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    textRect.adjust(margin, 0, -margin, 0);
+    const QFontMetrics fm(o.font);
+    if (o.textElideMode != Qt::ElideNone)
+        pieces = fittedName(std::move(pieces), fm, textRect.width());
+    p->save();
+    p->setFont(o.font);
+    p->setClipRect(textRect);
+    const int baseline = textRect.top() + (textRect.height() - fm.height()) / 2 + fm.ascent();
+    int x = textRect.left();
+    for (const ShownPiece& piece : pieces) {
+        p->setPen(piece.mark ? faint : ink);
+        p->drawText(QPoint(x, baseline), piece.text);
+        x += fm.horizontalAdvance(piece.text);
+    }
+    p->restore();
+    return true;
+}
+
 int RowModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || !count ? 0 : count();
@@ -135,13 +222,7 @@ void RowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     QStyleOptionViewItem o = option;
     if (indent)
         o.rect.setLeft(o.rect.left() + indent(index.row()));
-    std::vector<ShownPiece> pieces;
-    if (name)
-        if (const std::string_view n = name(index.row()); !showsPlain(n))
-            pieces = shownName(n);
-    if (pieces.size() > 1 || (pieces.size() == 1 && pieces[0].mark))
-        paintMarked(p, o, index, pieces);
-    else
+    if (!name || !paintName(p, o, index, name(index.row())))
         QStyledItemDelegate::paint(p, o, index);
     // The current row of the list that has the focus wears a dotted frame in its text's
     // colour, which shows on a selected row as on any other (the style's own mark may not).
@@ -165,47 +246,4 @@ void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInde
     option->state.setFlag(QStyle::State_Selected, selected && selected(row));
     option->state.setFlag(QStyle::State_HasFocus,
                           current && current(row) && focusOwner_->hasFocus());
-}
-
-// The row as the style draws it (background, selection, picture), its name then piece by
-// piece: the characters in the row's text colour, the marks halfway to the background.
-void RowDelegate::paintMarked(QPainter* p, QStyleOptionViewItem o, const QModelIndex& index,
-                              const std::vector<ShownPiece>& pieces) const
-{
-    initStyleOption(&o, index);
-    QString whole;
-    for (const ShownPiece& piece : pieces)
-        whole += piece.text;
-    o.text = whole;
-    const QWidget* widget = o.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &o, widget);
-    o.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &o, p, widget);
-
-    const bool isSelected = o.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group = !o.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
-                                       : o.state.testFlag(QStyle::State_Active)
-                                           ? QPalette::Normal
-                                           : QPalette::Inactive;
-    const QColor ink =
-        o.palette.color(group, isSelected ? QPalette::HighlightedText : QPalette::Text);
-    const QColor ground = o.palette.color(group, isSelected ? QPalette::Highlight : QPalette::Base);
-    const QColor faint =
-        QColor::fromRgbF((ink.redF() + ground.redF()) / 2, (ink.greenF() + ground.greenF()) / 2,
-                         (ink.blueF() + ground.blueF()) / 2);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    textRect.adjust(margin, 0, -margin, 0);
-    p->save();
-    p->setFont(o.font);
-    p->setClipRect(textRect);
-    const QFontMetrics fm(o.font);
-    const int baseline = textRect.top() + (textRect.height() - fm.height()) / 2 + fm.ascent();
-    int x = textRect.left();
-    for (const ShownPiece& piece : pieces) {
-        p->setPen(piece.mark ? faint : ink);
-        p->drawText(QPoint(x, baseline), piece.text);
-        x += fm.horizontalAdvance(piece.text);
-    }
-    p->restore();
 }

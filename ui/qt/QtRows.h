@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QAbstractListModel>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QStyledItemDelegate>
 
@@ -24,6 +25,21 @@ std::vector<ShownPiece> shownName(std::string_view name);
 // The quick look before shownName: true for a name that surely shows as it is (ASCII without
 // a control character or a blank at either end).
 bool showsPlain(std::string_view name);
+// The pieces as they fit in width pixels of the font: all of them, or where they do not fit,
+// as many characters as leave room for a "…" after them.
+std::vector<ShownPiece> fittedName(std::vector<ShownPiece> pieces, const QFontMetrics& font,
+                                   int width);
+
+// Draws names with their marks, wherever a view shows a file's name.
+class NameDelegate : public QStyledItemDelegate {
+protected:
+    // Draws the item as the style does (background, selection, picture, focus) with name for
+    // its text, piece by piece: the characters in the item's text colour, the marks halfway to
+    // the background; cut with a "…" unless the view lets text run past the item's edge. For a
+    // name that shows as it is, draws nothing and returns false: the style draws it as any text.
+    bool paintName(QPainter* p, QStyleOptionViewItem o, const QModelIndex& index,
+                   std::string_view name) const;
+};
 
 class RowModel : public QAbstractListModel {
 public:
@@ -43,7 +59,7 @@ public:
     void allRowsChanged();
 };
 
-class RowDelegate : public QStyledItemDelegate {
+class RowDelegate : public NameDelegate {
 public:
     explicit RowDelegate(QWidget* focusOwner) : focusOwner_(focusOwner) {}
     std::function<bool(int)> selected;
@@ -59,7 +75,5 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    void paintMarked(QPainter* p, QStyleOptionViewItem o, const QModelIndex& index,
-                     const std::vector<ShownPiece>& pieces) const;
     QWidget* focusOwner_;
 };
