@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/LastError.h"
 #include "platform/MoveCalls.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -57,6 +58,12 @@ bool isTheEntry(const TPlan::TState& plan, std::size_t move, std::size_t r)
 
 // A temporary name the move itself chose is kept in the plan's store, which the outcome's
 // names are views of.
+// Where a failure left the file: at its temporary name.
+std::string nowNamed(std::string_view temporary)
+{
+    return l10n::arg(l10n::translate("plan", " (the file is now named %1)"), {temporary});
+}
+
 void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* names = nullptr)
 {
     o.Moved = false;
@@ -68,9 +75,9 @@ void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* 
     if (!result->Temporary.empty() && names)
         o.NameOnDisk = names->Add({result->Temporary});
     if (!result->Temporary.empty())
-        o.Whereabouts = " (the file is now named " + result->Temporary + ")";
+        o.Whereabouts = nowNamed(result->Temporary);
     else if (result->BothNames)
-        o.Whereabouts = " (the file now has both names)";
+        o.Whereabouts = l10n::translate("plan", " (the file now has both names)");
 }
 
 // One move of the plan, told to the journal. A ring's first row moves twice: its second move
@@ -102,7 +109,7 @@ void makeMove(TPlan::TState& plan, std::size_t k, std::vector<TEntryOutcome>& ou
     fail(o, result.Error, &result, &plan.names);
     if (fromTemporary && result.Temporary.empty()) {
         o.NameOnDisk = row.Temporary;
-        o.Whereabouts = " (the file is now named " + std::string(row.Temporary) + ")";
+        o.Whereabouts = nowNamed(row.Temporary);
     }
 }
 
