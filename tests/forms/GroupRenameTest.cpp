@@ -493,23 +493,25 @@ TEST_F(GroupRename, MovesEachEntryByItsExactNameAndNeverItsTwin)
     EXPECT_EQ(folder.Read("n4"), "content of foo.");
 }
 
-// A selected "n1" vanished, and an earlier entry of the run took its name: the file there now
-// is the one just moved, which the entry "n1" never stood for, so it stays where the run put it.
-TEST_F(GroupRename, EntryWhoseNameTheRunGaveMeanwhileIsNotFound)
+// A selected "n1" vanished before the run. "a" waits for "n1" to move on to "n2"; that move
+// fails, so "n1" counts as still taken and "a" is refused as taken without being tried, though
+// the name is free now: a run whose move fails leaves what waited for it as it was, and moving
+// one entry after another in list order, which would have given "a" the name, no longer holds.
+TEST_F(GroupRename, EntryWaitingForAVanishedEntrysNameIsRefusedAsTaken)
 {
     Open({"a", "n1"});
     Select({0, 1});
     Apply(plain("1", "n"));
     ASSERT_EQ(::unlink((folder / "n1").c_str()), 0);
 
-    host.Expect("Some files could not be renamed:\nn1 -> n2: The system cannot find the file "
-                "specified.");
+    host.Expect("Some files could not be renamed:\na -> n1: " + alreadyExists +
+                "\nn1 -> n2: The system cannot find the file specified.");
     Run();
 
-    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"n1", "n1"}));
-    EXPECT_EQ(SelectedEntries(), (std::vector<int>{1}));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"n1"}));
-    EXPECT_EQ(folder.Read("n1"), "content of a");
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a", "n1"}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(folder.Read("a"), "content of a");
 }
 
 // A name the list would not show is refused for each entry, and the run goes on.
