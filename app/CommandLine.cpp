@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Folder.h"
+#include "platform/Translate.h"
 
 #ifndef QUORVIX_VERSION
 #error "QUORVIX_VERSION names the program's version"
@@ -18,6 +19,22 @@ namespace cmdline {
 namespace {
 
 constexpr const char* programName = "quorvix";
+
+// A text of the command line in the user's language, with its value put in.
+std::string withValue(const std::string& text, std::string_view value)
+{
+    return l10n::arg(text, {value});
+}
+
+// Every option's name and value padded to one column, counted in characters: a translated
+// value may hold letters of more than one byte.
+std::string padded(const std::string& names, std::size_t column)
+{
+    std::size_t width = 0;
+    for (const unsigned char c : names)
+        width += (c & 0xC0) != 0x80;
+    return names + std::string(width < column ? column - width : 1, ' ');
+}
 
 // Qt's own options, which QApplication takes off the command line when it starts.
 struct QtOption {
@@ -89,11 +106,16 @@ bool takesFolder(Action a)
 const std::vector<Option>& options()
 {
     static const std::vector<Option> table = {
-        {"--help", "-h", Action::Help, false, "show this help and exit"},
-        {"--version", nullptr, Action::Version, false, "show the version and exit"},
-        {"--undo", nullptr, Action::Undo, true, "undo the last rename in FOLDER"},
-        {"--history", nullptr, Action::History, true, "list the renames recorded for FOLDER"},
-        {"--group", nullptr, Action::Group, true, "rename FOLDER's files to a numbered series"},
+        {"--help", "-h", Action::Help, false,
+         QT_TRANSLATE_NOOP("cmdline", "show this help and exit")},
+        {"--version", nullptr, Action::Version, false,
+         QT_TRANSLATE_NOOP("cmdline", "show the version and exit")},
+        {"--undo", nullptr, Action::Undo, true,
+         QT_TRANSLATE_NOOP("cmdline", "undo the last rename in FOLDER")},
+        {"--history", nullptr, Action::History, true,
+         QT_TRANSLATE_NOOP("cmdline", "list the renames recorded for FOLDER")},
+        {"--group", nullptr, Action::Group, true,
+         QT_TRANSLATE_NOOP("cmdline", "rename FOLDER's files to a numbered series")},
     };
     return table;
 }
@@ -108,9 +130,11 @@ Request parse(const std::vector<std::string>& args)
         const bool isOption = !onlyFolders && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
             if (r.folder)
-                return usage("only one folder can be given: '" + arg + "'");
+                return usage(withValue(
+                    l10n::translate("cmdline", "only one folder can be given: '%1'"), arg));
             if (!takesFolder(r.action))
-                return usage("no folder goes with this option: '" + arg + "'");
+                return usage(withValue(
+                    l10n::translate("cmdline", "no folder goes with this option: '%1'"), arg));
             r.folder = arg;
             continue;
         }
@@ -131,16 +155,19 @@ Request parse(const std::vector<std::string>& args)
         const std::string_view name(arg.data(), eq == std::string::npos ? arg.size() : eq);
         if (const Option* o = findOption(name)) {
             if (eq != std::string::npos)
-                return usage("option '" + std::string(name) + "' takes no value");
+                return usage(
+                    withValue(l10n::translate("cmdline", "option '%1' takes no value"), name));
             if (o->action == Action::Help || o->action == Action::Version) {
                 Request answer;
                 answer.action = o->action;
                 return answer;
             }
             if (actionGiven)
-                return usage("only one option can be given: '" + arg + "'");
+                return usage(withValue(
+                    l10n::translate("cmdline", "only one option can be given: '%1'"), arg));
             if (r.folder && !o->takesFolder)
-                return usage("no folder goes with option '" + arg + "'");
+                return usage(
+                    withValue(l10n::translate("cmdline", "no folder goes with option '%1'"), arg));
             r.action = o->action;
             actionGiven = true;
             continue;
@@ -152,12 +179,13 @@ Request parse(const std::vector<std::string>& args)
                 r.styleGiven = true;
             if (q->takesValue && eq == std::string::npos) {
                 if (i + 1 >= args.size())
-                    return usage("option '" + arg + "' needs a value");
+                    return usage(
+                        withValue(l10n::translate("cmdline", "option '%1' needs a value"), arg));
                 ++i;
             }
             continue;
         }
-        return usage("unknown option '" + std::string(name) + "'");
+        return usage(withValue(l10n::translate("cmdline", "unknown option '%1'"), name));
     }
     if (r.action == Action::Group) {
         if (const std::string wrong = checkGroupOptions(r.group); !wrong.empty()) {
@@ -171,46 +199,55 @@ Request parse(const std::vector<std::string>& args)
 
 std::string usageLine()
 {
-    return std::string("Usage: ") + programName + " [OPTION] [FOLDER]";
+    return withValue(l10n::translate("cmdline", "Usage: %1 [OPTION] [FOLDER]"), programName);
 }
 
 std::string helpText()
 {
     std::string text = usageLine() + "\n";
-    text += "Renames the files of a folder, one by one from the keyboard or as a numbered group.\n"
-            "Starts in FOLDER, or in the current folder when none is given; given a file, starts\n"
-            "in its folder with that file as the current entry.\n\n";
+    text += l10n::translate(
+        "cmdline",
+        "Renames the files of a folder, one by one from the keyboard or as a numbered group.\n"
+        "Starts in FOLDER, or in the current folder when none is given; given a file, starts\n"
+        "in its folder with that file as the current entry.\n\n");
     for (const Option& o : options()) {
         std::string names = o.shortName ? std::string(o.shortName) + ", " : "    ";
         names += o.name;
         if (o.takesFolder)
-            names += " [FOLDER]";
-        text += "  " + names;
-        text += std::string(names.size() < 24 ? 24 - names.size() : 1, ' ');
-        text += std::string(o.help) + "\n";
+            names += l10n::translate("cmdline", " [FOLDER]");
+        text += "  " + padded(names, 24);
+        text += l10n::translate("cmdline", o.help) + "\n";
     }
-    text += "\n--undo and --history work on the current folder when no FOLDER is given. --undo\n"
-            "moves every file of the folder's last rename back, also of one cut off by a crash\n"
-            "or made before a restart, and exits with 0 when every file went back, with 1 when\n"
-            "one could not or there was nothing to undo.\n";
-    text += "\n" + groupUsageLine().substr(std::string_view("Usage: ").size()) + "\n";
+    text += l10n::translate(
+        "cmdline",
+        "\n--undo and --history work on the current folder when no FOLDER is given. --undo\n"
+        "moves every file of the folder's last rename back, also of one cut off by a crash\n"
+        "or made before a restart, and exits with 0 when every file went back, with 1 when\n"
+        "one could not or there was nothing to undo.\n");
+    // The group command's usage line without its "Usage: ", in whatever words it is.
+    const std::string groupUsage = groupUsageLine();
+    const std::size_t synopsis = groupUsage.find(programName);
+    text += "\n" + groupUsage.substr(synopsis == std::string::npos ? 0 : synopsis) + "\n";
     for (const GroupOption& o : groupOptions()) {
         std::string names = std::string("    ") + o.name;
         if (o.value)
-            names += std::string(" ") + o.value;
-        text += "  " + names;
-        text += std::string(names.size() < 26 ? 26 - names.size() : 1, ' ');
-        text += std::string(o.help) + "\n";
+            names += " " + l10n::translate("cmdline", o.value);
+        text += "  " + padded(names, 26);
+        text += l10n::translate("cmdline", o.help) + "\n";
     }
-    text += "\n--group renames every file the list would show in FOLDER with the masks, all of\n"
-            "them selected, in the list's order, as the Group page does: one line \"old -> new\"\n"
-            "for each file renamed, and \"old -> new: reason\" on standard error for each one\n"
-            "that cannot be. It exits with 0 when every file moved (or would), with 1 when one\n"
-            "could not. The run is recorded like the window's, so --undo undoes it. Example:\n"
-            "  quorvix --group --prefix holiday- --no-stem --zeros 3 --dry-run ~/photos\n"
-            "shows that IMG_4711.jpg, IMG_4712.jpg, ... become holiday-001.jpg, holiday-002.jpg,\n"
-            "...; the same without --dry-run renames them.\n";
-    text += "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n";
+    text += l10n::translate(
+        "cmdline",
+        "\n--group renames every file the list would show in FOLDER with the masks, all of\n"
+        "them selected, in the list's order, as the Group page does: one line \"old -> new\"\n"
+        "for each file renamed, and \"old -> new: reason\" on standard error for each one\n"
+        "that cannot be. It exits with 0 when every file moved (or would), with 1 when one\n"
+        "could not. The run is recorded like the window's, so --undo undoes it. Example:\n"
+        "  quorvix --group --prefix holiday- --no-stem --zeros 3 --dry-run ~/photos\n"
+        "shows that IMG_4711.jpg, IMG_4712.jpg, ... become holiday-001.jpg, holiday-002.jpg,\n"
+        "...; the same without --dry-run renames them.\n");
+    text += l10n::translate(
+        "cmdline",
+        "\nQt's own options, such as -style NAME or -platform NAME, are passed on to Qt.\n");
     return text;
 }
 
@@ -272,7 +309,9 @@ std::optional<int> carryOut(const Request& request, std::ostream& out, std::ostr
     }
     if (fault == 0)
         return std::nullopt;
-    err << programName << ": cannot open the folder '" << folder << "': " << std::strerror(fault)
+    err << programName << ": "
+        << l10n::arg(l10n::translate("cmdline", "cannot open the folder '%1': %2"),
+                     {folder, std::strerror(fault)})
         << "\n"
         << usageLine() << "\n";
     return 2;

@@ -10,6 +10,7 @@
 #include "platform/ErrorText.h"
 #include "platform/Exception.h"
 #include "platform/Folder.h"
+#include "platform/Translate.h"
 #include "ui/FileCtrl.h"
 
 namespace cmdline {
@@ -39,23 +40,35 @@ std::optional<std::string> valueOf(const std::vector<std::string>& args, std::si
 const std::vector<GroupOption>& groupOptions()
 {
     static const std::vector<GroupOption> table = {
-        {"--mask", "MASKS", "the files the list would show with these masks (default \"*.*\")"},
-        {"--prefix", "TEXT", "text before the old name (or the number)"},
-        {"--no-stem", nullptr, "leave the old name out (the keep box unticked)"},
-        {"--suffix", "TEXT", "text after the old name (not with --no-stem)"},
-        {"--start", "N", "the first number (default 1; digits only, at most five)"},
-        {"--zeros", "LENGTH", "pad the number with zeros to LENGTH digits, 1 to 5"},
-        {"--number-suffix", "TEXT", "text after the number"},
-        {"--ext", "TEXT", "one new extension for every file (\"\" drops the extension)"},
-        {"--only-ext", nullptr, "change the extension alone (needs --ext)"},
-        {"--dry-run", nullptr, "print the plan and move nothing"},
+        {"--mask", QT_TRANSLATE_NOOP("cmdline", "MASKS"),
+         QT_TRANSLATE_NOOP("cmdline",
+                           "the files the list would show with these masks (default \"*.*\")")},
+        {"--prefix", QT_TRANSLATE_NOOP("cmdline", "TEXT"),
+         QT_TRANSLATE_NOOP("cmdline", "text before the old name (or the number)")},
+        {"--no-stem", nullptr,
+         QT_TRANSLATE_NOOP("cmdline", "leave the old name out (the keep box unticked)")},
+        {"--suffix", QT_TRANSLATE_NOOP("cmdline", "TEXT"),
+         QT_TRANSLATE_NOOP("cmdline", "text after the old name (not with --no-stem)")},
+        {"--start", "N",
+         QT_TRANSLATE_NOOP("cmdline", "the first number (default 1; digits only, at most five)")},
+        {"--zeros", QT_TRANSLATE_NOOP("cmdline", "LENGTH"),
+         QT_TRANSLATE_NOOP("cmdline", "pad the number with zeros to LENGTH digits, 1 to 5")},
+        {"--number-suffix", QT_TRANSLATE_NOOP("cmdline", "TEXT"),
+         QT_TRANSLATE_NOOP("cmdline", "text after the number")},
+        {"--ext", QT_TRANSLATE_NOOP("cmdline", "TEXT"),
+         QT_TRANSLATE_NOOP("cmdline",
+                           "one new extension for every file (\"\" drops the extension)")},
+        {"--only-ext", nullptr,
+         QT_TRANSLATE_NOOP("cmdline", "change the extension alone (needs --ext)")},
+        {"--dry-run", nullptr, QT_TRANSLATE_NOOP("cmdline", "print the plan and move nothing")},
     };
     return table;
 }
 
 std::string groupUsageLine()
 {
-    return "Usage: quorvix --group [OPTION...] [FOLDER]";
+    return l10n::arg(l10n::translate("cmdline", "Usage: %1 --group [OPTION...] [FOLDER]"),
+                     {"quorvix"});
 }
 
 std::optional<std::string> readGroupOption(const std::vector<std::string>& args, std::size_t& i,
@@ -70,7 +83,7 @@ std::optional<std::string> readGroupOption(const std::vector<std::string>& args,
         return std::nullopt;
     if (!option->value) {
         if (eq != std::string::npos)
-            return "option '" + name + "' takes no value";
+            return l10n::arg(l10n::translate("cmdline", "option '%1' takes no value"), {name});
         if (name == "--no-stem")
             options.keepName = false;
         else if (name == "--only-ext")
@@ -81,7 +94,7 @@ std::optional<std::string> readGroupOption(const std::vector<std::string>& args,
     }
     const std::optional<std::string> value = valueOf(args, i, eq);
     if (!value)
-        return "option '" + name + "' needs a value";
+        return l10n::arg(l10n::translate("cmdline", "option '%1' needs a value"), {name});
     if (name == "--mask") {
         options.mask = *value;
     } else if (name == "--prefix") {
@@ -95,17 +108,20 @@ std::optional<std::string> readGroupOption(const std::vector<std::string>& args,
         options.ext = *value;
     } else if (name == "--start") {
         if (!allDigits(*value) || value->size() > 5)
-            return "the first number must be one to five digits: '" + *value + "'";
+            return l10n::arg(
+                l10n::translate("cmdline", "the first number must be one to five digits: '%1'"),
+                {*value});
         options.start = *value;
     } else {
         if (!allDigits(*value))
-            return "the length must be a number: '" + *value + "'";
+            return l10n::arg(l10n::translate("cmdline", "the length must be a number: '%1'"),
+                             {*value});
         // Leading zeros count for nothing; any number of more than one digit is too long.
         const std::size_t first = std::min(value->find_first_not_of('0'), value->size());
         const std::string_view digits = std::string_view(*value).substr(first);
         options.zeros = digits.size() == 1 ? digits[0] - '0' : 0;
         if (options.zeros < 1 || options.zeros > 5)
-            return std::string("Seq. Number Length out of Range!");
+            return l10n::translate("cmdline", "Seq. Number Length out of Range!");
     }
     return std::string();
 }
@@ -113,9 +129,10 @@ std::optional<std::string> readGroupOption(const std::vector<std::string>& args,
 std::string checkGroupOptions(const GroupOptions& options)
 {
     if (options.onlyExt && !options.ext)
-        return "No Change Filename and/or File Extension!";
+        return l10n::translate("cmdline", "No Change Filename and/or File Extension!");
     if (options.suffixGiven && !options.keepName)
-        return "--suffix goes after the old name, which --no-stem leaves out";
+        return l10n::translate("cmdline",
+                               "--suffix goes after the old name, which --no-stem leaves out");
     return {};
 }
 
@@ -175,8 +192,10 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
 {
     // The run works where the window would have been started: in the folder.
     if (const int fault = EnterFolder(folder); fault != 0) {
-        err << programName << ": cannot open the folder '" << TerminalName(folder)
-            << "': " << std::strerror(fault) << "\n"
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "cannot open the folder '%1': %2"),
+                         {TerminalName(folder), std::strerror(fault)})
+            << "\n"
             << groupUsageLine() << "\n";
         return 2;
     }
@@ -189,8 +208,10 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
             list.SetMask(options.mask);
     } catch (const Exception& e) {
         // A folder that can be entered but not read, as the window says it.
-        err << programName << ": cannot read the folder '" << TerminalName(folder)
-            << "': " << e.Message() << "\n"
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "cannot read the folder '%1': %2"),
+                         {TerminalName(folder), e.Message()})
+            << "\n"
             << groupUsageLine() << "\n";
         return 2;
     }
@@ -207,7 +228,9 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
                                      const std::vector<TPlannedMoveView>& moves) {
         if (run.OpenHeld(TJournal(), where, moves))
             return true;
-        err << programName << ": renames cannot be undone: " << SystemErrorLine(run.Error())
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "renames cannot be undone: %1"),
+                         {SystemErrorLine(run.Error())})
             << "\n";
         return false;
     };

@@ -5,6 +5,8 @@
 
 #include "journal/Journal.h"
 #include "platform/Folder.h"
+#include "platform/Translate.h"
+#include "platform/Utf8.h"
 
 namespace cmdline {
 
@@ -12,21 +14,39 @@ namespace {
 
 constexpr const char* programName = "quorvix";
 
+void appendCode(std::string& out, unsigned char c)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "\\x%02x", c);
+    out += code;
+}
+
 // A name as a terminal line can show it: any byte a folder can hold, a line break too, is
-// written so that each move stays on one line.
+// written so that each move stays on one line, and nothing in a name can steer the terminal.
+// Control characters (C0, DEL and C1) and bytes that are not UTF-8 are written as \xNN, each
+// byte; every other character as it is.
 std::string shown(const std::string& name)
 {
     std::string out;
-    for (const unsigned char c : name) {
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const std::size_t n = utf8::sequenceLength(name, i);
+        if (n == 0) {
+            appendCode(out, c);
+            ++i;
+            continue;
+        }
         if (c == '\\') {
             out += "\\\\";
         } else if (c < 0x20 || c == 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", c);
-            out += code;
+            appendCode(out, c);
+        } else if (n == 2 && utf8::decode(name, i, n) < 0xa0) {
+            appendCode(out, c);
+            appendCode(out, static_cast<unsigned char>(name[i + 1]));
         } else {
-            out += char(c);
+            out.append(name, i, n);
         }
+        i += n;
     }
     return out;
 }
@@ -63,7 +83,9 @@ bool toldTrust(const TJournalTrust& trust, std::ostream& err)
         return false;
     }
     for (const std::string& run : trust.Runs)
-        err << programName << ": " << shown(run) << "; it was passed over\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "%1; it was passed over"), {shown(run)})
+            << "\n";
     return true;
 }
 
@@ -84,15 +106,23 @@ int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& e
     const int failed = trust.Whole() ? 1 : untrusted;
     switch (report.Status) {
     case TUndoReport::TStatus::NothingToUndo:
-        err << programName << ": there is no rename to undo in " << shown(report.Folder) << "\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "there is no rename to undo in %1"),
+                         {shown(report.Folder)})
+            << "\n";
         return failed;
     case TUndoReport::TStatus::AlreadyUndone:
-        err << programName << ": the last rename in " << shown(report.Folder)
-            << " has been undone already\n";
+        err << programName << ": "
+            << l10n::arg(
+                   l10n::translate("cmdline", "the last rename in %1 has been undone already"),
+                   {shown(report.Folder)})
+            << "\n";
         return failed;
     case TUndoReport::TStatus::Unreadable:
-        err << programName << ": the last rename in " << shown(where)
-            << " cannot be undone: " << shown(report.Reason) << "\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "the last rename in %1 cannot be undone: %2"),
+                         {shown(where), shown(report.Reason)})
+            << "\n";
         return failed;
     case TUndoReport::TStatus::Untrusted:
         err << programName << ": " << shown(report.Reason) << "\n";
@@ -109,8 +139,12 @@ int undoLastRename(const std::string& folder, std::ostream& out, std::ostream& e
     }
     // Success is a file moved back and none refused, never less.
     if (report.Moves.empty()) {
-        err << programName << ": the files of the last rename in " << shown(report.Folder)
-            << " have their old names already\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline",
+                                         "the files of the last rename in %1 have their old "
+                                         "names already"),
+                         {shown(report.Folder)})
+            << "\n";
         return failed;
     }
     return report.Refused() == 0 ? done : failed;
@@ -126,13 +160,23 @@ int showHistory(const std::string& folder, std::ostream& out, std::ostream& err)
     const int done = trust.Whole() ? 0 : untrusted;
     const std::vector<TRunSummary> runs = journal.History(where);
     if (runs.empty()) {
-        err << programName << ": no renames are recorded for " << shown(where) << "\n";
+        err << programName << ": "
+            << l10n::arg(l10n::translate("cmdline", "no renames are recorded for %1"),
+                         {shown(where)})
+            << "\n";
         return done;
     }
     for (const TRunSummary& run : runs) {
-        const char* state = run.Undone ? "undone" : run.Finished ? "not undone" : "cut off";
-        out << localTime(run.TimeNs) << "  " << shown(run.Folder) << "  " << run.Moves
-            << (run.Moves == 1 ? " move" : " moves") << "  " << state << "\n";
+        const char* state = run.Undone     ? QT_TRANSLATE_NOOP("cmdline", "undone")
+                            : run.Finished ? QT_TRANSLATE_NOOP("cmdline", "not undone")
+                                           : QT_TRANSLATE_NOOP("cmdline", "cut off");
+        // English says "1 move" and "2 moves"; each language has its forms for both texts.
+        const int moves = int(run.Moves);
+        const std::string counted = moves == 1
+                                        ? l10n::translate("cmdline", "%n move", nullptr, moves)
+                                        : l10n::translate("cmdline", "%n moves", nullptr, moves);
+        out << localTime(run.TimeNs) << "  " << shown(run.Folder) << "  " << counted << "  "
+            << l10n::translate("cmdline", state) << "\n";
     }
     return done;
 }

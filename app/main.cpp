@@ -14,6 +14,7 @@
 #include "app/StartUp.h"
 #include "forms/quorv1.h"
 #include "journal/Journal.h"
+#include "platform/Translate.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 #include "ui/qt/QtLook.h"
@@ -57,6 +58,8 @@ QObject* whenMainWindowPainted(std::function<void()> then)
 
 int main(int argc, char** argv)
 {
+    // The language first: the command line's help and its faults are told in it.
+    l10n::loadTranslation();
     // Read before Qt starts: help and version need no display, and a folder is entered before
     // anything reads the current directory.
     const cmdline::Request request =
@@ -74,6 +77,7 @@ int main(int argc, char** argv)
     // The fonts' configuration is read while Qt connects to the display.
     qlook::prepareFonts();
     QApplication qtApp(argc, argv);
+    l10n::useInQt();
     // The image readers Qt looks through for its own pictures are loaded while the windows are
     // made.
     const qlook::PreparedImageReaders imageReaders = qlook::prepareImageReaders();

@@ -118,8 +118,7 @@ done
 
 # Start to first paint under Xvfb (no window manager): the program in an empty folder and in
 # folders of 100,000 and 1,000,000 files, beside the page made of Qt's controls alone and the
-# minimal Qt window. The group run's preview is shown on
-# the same display.
+# minimal Qt window. The group run's preview is shown on the same display.
 if part paint || part preview; then
   exec 3>"$work/display"
   # Not through pin(): a function run in the background would leave Xvfb a grandchild that the

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Translate.h"
+
 class TFailedMoves {
 public:
     explicit TFailedMoves(std::string heading) : heading_(std::move(heading)) {}
@@ -29,7 +31,8 @@ public:
         for (const std::string& line : lines_)
             text += "\n" + line;
         if (count_ > lines_.size())
-            text += "\n... and " + std::to_string(count_ - lines_.size()) + " more";
+            text += "\n" + l10n::translate("TFailedMoves", "... and %n more", nullptr,
+                                           int(count_ - lines_.size()));
         return text;
     }
 

@@ -29,7 +29,7 @@ void openLink(const TLabel& link)
 TAboutBox::TAboutBox()
 {
     Name = "AboutBox";
-    SetCaption("About");
+    SetCaption(tr("About"));
     BorderStyle = TBorderStyle::bsDialog;
     Position = TPosition::poScreenCenter;
     SetClientSize(298, 206);
@@ -58,19 +58,20 @@ TAboutBox::TAboutBox()
     };
     const LabelRow labels[] = {
         {&Label1, "Label1", 108, 16, 72, 23, "Quorvix"},
-        {&Label2, "Label2", 110, 46, 35, 13, "Version"},
+        {&Label2, "Label2", 110, 46, 35, 13, QT_TRANSLATE_NOOP("TAboutBox", "Version")},
         {&lblVer, "lblVer", 150, 46, 29, 13, "lblVer"},
         {&Label3, "Label3", 24, 80, 150, 13, "Copyright \xC2\xA9 2026 Talvenor Soft"},
-        {&Label4, "Label4", 24, 106, 35, 13, "E-Mail:"},
+        {&Label4, "Label4", 24, 106, 35, 13, QT_TRANSLATE_NOOP("TAboutBox", "E-Mail:")},
         {&lblURLmail, "lblURLmail", 80, 106, 160, 13, "mailto:support@talvenor.example"},
-        {&Label5, "Label5", 24, 122, 33, 13, "WWW: "},
+        {&Label5, "Label5", 24, 122, 33, 13, QT_TRANSLATE_NOOP("TAboutBox", "WWW: ")},
         {&lblURLhttp, "lblURLhttp", 80, 122, 140, 13, "https://www.talvenor.example/"},
     };
     for (const LabelRow& row : labels) {
         auto* l = new TLabel(this);
         l->Name = row.name;
         l->SetBounds(row.left, row.top, row.width, row.height);
-        l->SetCaption(row.caption);
+        // The name, the copyright line and the addresses are the same in every language.
+        l->SetCaption(tr(row.caption));
         *row.label = l;
     }
     TFont title;
@@ -91,7 +92,7 @@ TAboutBox::TAboutBox()
     OKButton = new TButton(this);
     OKButton->Name = "OKButton";
     OKButton->SetBounds(111, 176, 75, 25);
-    OKButton->SetCaption("OK");
+    OKButton->SetCaption(tr("OK"));
     OKButton->SetDefault(true);
     OKButton->SetModalResult(mrOk);
     OKButton->SetTabOrder(0);

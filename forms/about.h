@@ -2,11 +2,13 @@
 // The About window: the program's name and version, the maker's copyright line, and its mail
 // and web addresses as links.
 
+#include "platform/Translate.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
 
 class TAboutBox : public TForm {
+    QUORVIX_TR_FUNCTIONS(TAboutBox)
 public:
     TAboutBox();
 

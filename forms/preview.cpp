@@ -15,7 +15,7 @@ enum TPreviewColumn { pcName, pcNewName, pcNote };
 TPreviewForm::TPreviewForm()
 {
     Name = "PreviewForm";
-    SetCaption("Preview");
+    SetCaption(tr("Preview"));
     BorderStyle = TBorderStyle::bsSizeable;
     Position = TPosition::poMainFormCenter;
     SetBounds(0, 0, 568, 376);
@@ -45,7 +45,7 @@ TPreviewForm::TPreviewForm()
     btnRename = new TButton(Panel2);
     btnRename->Name = "btnRename";
     btnRename->SetBounds(6, 8, 75, 25);
-    btnRename->SetCaption("&Rename");
+    btnRename->SetCaption(tr("&Rename"));
     btnRename->SetDefault(true);
     btnRename->SetModalResult(mrOk);
     btnRename->SetTabOrder(0);
@@ -53,21 +53,21 @@ TPreviewForm::TPreviewForm()
     btnCancel = new TButton(Panel2);
     btnCancel->Name = "btnCancel";
     btnCancel->SetBounds(87, 8, 75, 25);
-    btnCancel->SetCaption("Cancel");
+    btnCancel->SetCaption(tr("Cancel"));
     btnCancel->SetCancel(true);
     btnCancel->SetModalResult(mrCancel);
     btnCancel->SetTabOrder(1);
 
     ListView1 = new TListView(this);
     ListView1->Name = "ListView1";
-    ListView1->SetAccessibleName("Files and their new names");
+    ListView1->SetAccessibleName(tr("Files and their new names"));
     ListView1->SetBounds(0, 0, 560, 309);
     ListView1->SetAlign(TAlign::alClient);
-    ListView1->SetColumns({{"Name", 170}, {"New Name", 170}, {"Note", 0}});
+    ListView1->SetColumns({{tr("Name"), 170}, {tr("New Name"), 170}, {tr("Note"), 0}});
     ListView1->SetTabOrder(0);
     // A refused row's note is bold with a warning sign, and a screen reader hears it so.
     ListView1->SetMarkColumn(pcNote);
-    ListView1->SetMarkSpoken("cannot be renamed");
+    ListView1->SetMarkSpoken(tr("cannot be renamed"));
     ListView1->OnCellText = [this](int row, int column) { return cell(row, column); };
     ListView1->OnRowMarked = [this](int row) { return row_ && row_(std::size_t(row)).Refused; };
 }
@@ -89,10 +89,10 @@ std::string TPreviewForm::cell(int row, int column) const
 
 std::string TPreviewForm::SummaryText(std::size_t renamed, std::size_t refused)
 {
-    std::string text = std::to_string(renamed) + " files will be renamed";
-    if (refused > 0)
-        text += ", " + std::to_string(refused) + " cannot be";
-    return text + ".";
+    if (refused == 0)
+        return tr("%n files will be renamed.", nullptr, int(renamed));
+    return l10n::arg(tr("%1, %n cannot be.", nullptr, int(refused)),
+                     {tr("%n files will be renamed", nullptr, int(renamed))});
 }
 
 void TPreviewForm::ShowRows(std::size_t count, std::function<TPreviewRow(std::size_t)> row,

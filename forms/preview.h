@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Translate.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Forms.h"
 #include "ui/ListView.h"
@@ -24,6 +25,7 @@ struct TPreviewRow {
 };
 
 class TPreviewForm : public TForm {
+    QUORVIX_TR_FUNCTIONS(TPreviewForm)
 public:
     TPreviewForm();
 

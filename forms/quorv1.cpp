@@ -36,27 +36,27 @@ void TForm1::layoutFrame()
     MainMenuEng->Name = "MainMenuEng";
     MenuItem1 = new TMenuItem(this);
     MenuItem1->Name = "MenuItem1";
-    MenuItem1->SetCaption("&File");
+    MenuItem1->SetCaption(tr("&File"));
     MainMenuEng->Items().Add(MenuItem1);
     MenuItem3 = new TMenuItem(this);
     MenuItem3->Name = "MenuItem3";
-    MenuItem3->SetCaption("E&xit");
+    MenuItem3->SetCaption(tr("E&xit"));
     MenuItem3->SetShortCut("Ctrl+Q"); // the desktop's key for quitting; it asks as "Exit" does
     MenuItem3->OnClick = handler(this, &TForm1::mnuExitClickClick);
     MenuItem1->Add(MenuItem3);
     Option1 = new TMenuItem(this);
     Option1->Name = "Option1";
-    Option1->SetCaption("Option");
+    Option1->SetCaption(tr("Option"));
     MainMenuEng->Items().Add(Option1);
     // Unticked at every start: nothing is kept between runs.
     PreviewGroupRename1 = new TMenuItem(this);
     PreviewGroupRename1->Name = "PreviewGroupRename1";
-    PreviewGroupRename1->SetCaption("&Preview Group Rename");
+    PreviewGroupRename1->SetCaption(tr("&Preview Group Rename"));
     PreviewGroupRename1->SetAutoCheck(true);
     Option1->Add(PreviewGroupRename1);
     MenuItem4 = new TMenuItem(this);
     MenuItem4->Name = "MenuItem4";
-    MenuItem4->SetCaption("&About");
+    MenuItem4->SetCaption(tr("&About"));
     MenuItem4->OnClick = handler(this, &TForm1::mnuEngClickAbout);
     MainMenuEng->Items().Add(MenuItem4);
     SetMenu(MainMenuEng);
@@ -93,23 +93,27 @@ void TForm1::layoutFrame()
         void (TForm1::*onClick)(TObject*);
     };
     const ButtonRow buttons[] = {
-        {&ToolButton1, "ToolButton1", "Exit", "Exit", TToolButtonStyle::tbsButton, 39, 0,
+        {&ToolButton1, "ToolButton1", QT_TRANSLATE_NOOP("TForm1", "Exit"),
+         QT_TRANSLATE_NOOP("TForm1", "Exit"), TToolButtonStyle::tbsButton, 39, 0,
          &TForm1::mnuExitClickClick},
         {&ToolButton2, "ToolButton2", "", "", TToolButtonStyle::tbsSeparator, 16, -1, nullptr},
-        {&cmdActiveSingle, "cmdActiveSingle", "Single page", "Single", TToolButtonStyle::tbsButton,
-         39, 1, &TForm1::cmdActiveSingleClick},
-        {&cmdActiveGroup, "cmdActiveGroup", "Group page", "Group", TToolButtonStyle::tbsButton, 39,
-         2, &TForm1::cmdActiveGroupClick},
+        {&cmdActiveSingle, "cmdActiveSingle", QT_TRANSLATE_NOOP("TForm1", "Single page"),
+         QT_TRANSLATE_NOOP("TForm1", "Single"), TToolButtonStyle::tbsButton, 39, 1,
+         &TForm1::cmdActiveSingleClick},
+        {&cmdActiveGroup, "cmdActiveGroup", QT_TRANSLATE_NOOP("TForm1", "Group page"),
+         QT_TRANSLATE_NOOP("TForm1", "Group"), TToolButtonStyle::tbsButton, 39, 2,
+         &TForm1::cmdActiveGroupClick},
         {&ToolButton3, "ToolButton3", "", "", TToolButtonStyle::tbsSeparator, 36, -1, nullptr},
-        {&ToolButton4, "ToolButton4", "About", "About", TToolButtonStyle::tbsButton, 39, 3,
+        {&ToolButton4, "ToolButton4", QT_TRANSLATE_NOOP("TForm1", "About"),
+         QT_TRANSLATE_NOOP("TForm1", "About"), TToolButtonStyle::tbsButton, 39, 3,
          &TForm1::mnuEngClickAbout},
     };
     int left = 0;
     for (const ButtonRow& row : buttons) {
         auto* b = new TToolButton(ToolBar1);
         b->Name = row.name;
-        b->SetAccessibleName(row.spoken);
-        b->SetHint(row.tip);
+        b->SetAccessibleName(tr(row.spoken));
+        b->SetHint(tr(row.tip));
         b->SetShowHint(*row.tip != 0);
         b->SetStyle(row.style);
         b->SetBounds(left, 2, row.width, 38);
@@ -122,7 +126,7 @@ void TForm1::layoutFrame()
 
     PageControl1 = new TPageControl(this);
     PageControl1->Name = "PageControl1";
-    PageControl1->SetAccessibleName("Pages");
+    PageControl1->SetAccessibleName(tr("Pages"));
     PageControl1->SetBounds(386, 50, 242, 329);
     PageControl1->SetTabWidth(60);
     PageControl1->SetTabOrder(4);
@@ -130,10 +134,10 @@ void TForm1::layoutFrame()
     PageControl1->OnChange = handler(this, &TForm1::PageControl1Change);
     Single = new TTabSheet(PageControl1);
     Single->Name = "Single";
-    Single->SetCaption("Single");
+    Single->SetCaption(tr("Single"));
     Group = new TTabSheet(PageControl1);
     Group->Name = "Group";
-    Group->SetCaption("Group");
+    Group->SetCaption(tr("Group"));
     PageControl1->SetActivePage(Single);
 
     Shape3 = new TShape(Single);
@@ -156,12 +160,12 @@ void TForm1::FormCreate(TObject*)
     TFont f = FileListBox1->Font();
     f.SetSize(11);
     FileListBox1->SetFont(f);
-    SetCaption("Quorvix - Beta Version");
+    SetCaption(tr("Quorvix - Beta Version"));
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
-    CanClose = Application->MessageBox("Close Now?", "Question",
+    CanClose = Application->MessageBox(tr("Close Now?"), tr("Question"),
                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1) == IDYES;
 }
 

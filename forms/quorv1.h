@@ -8,6 +8,7 @@
 #include "forms/preview.h"
 #include "journal/Journal.h"
 #include "plan/Plan.h"
+#include "platform/Translate.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/FileCtrl.h"
@@ -24,6 +25,7 @@
 enum TAutoNextMode { anManual, anAutoNext, anDblCheck, anRecycle };
 
 class TForm1 : public TForm {
+    QUORVIX_TR_FUNCTIONS(TForm1)
 public:
     TForm1();
 

@@ -13,7 +13,7 @@ void TForm1::layoutBrowser()
     // at the panel's right edge.
     Button10 = new TButton(this);
     Button10->Name = "Button10";
-    Button10->SetAccessibleName("File list edge");
+    Button10->SetAccessibleName(tr("File list edge"));
     Button10->SetBounds(350, 52, 33, 231);
     Button10->SetTabOrder(8);
 
@@ -29,7 +29,7 @@ void TForm1::layoutBrowser()
 
     FileListBox1 = new TFileListBox(this);
     FileListBox1->Name = "FileListBox1";
-    FileListBox1->SetAccessibleName("Files");
+    FileListBox1->SetAccessibleName(tr("Files"));
     FileListBox1->SetBounds(177, 58, 200, 218);
     FileListBox1->SetMask("*.*");
     FileListBox1->SetTabOrder(3);
@@ -40,12 +40,12 @@ void TForm1::layoutBrowser()
     PopupMenu1->Name = "PopupMenu1";
     Delete1 = new TMenuItem(this);
     Delete1->Name = "Delete1";
-    Delete1->SetCaption("&Delete");
+    Delete1->SetCaption(tr("&Delete"));
     Delete1->SetEnabled(false);
     PopupMenu1->Items().Add(Delete1);
     UndoLastRename1 = new TMenuItem(this);
     UndoLastRename1->Name = "UndoLastRename1";
-    UndoLastRename1->SetCaption("&Undo Last Rename");
+    UndoLastRename1->SetCaption(tr("&Undo Last Rename"));
     UndoLastRename1->SetEnabled(false);
     UndoLastRename1->OnClick = handler(this, &TForm1::mnuUndoLastRenameClick);
     PopupMenu1->Items().Add(UndoLastRename1);
@@ -54,7 +54,7 @@ void TForm1::layoutBrowser()
 
     DirectoryListBox1 = new TDirectoryListBox(this);
     DirectoryListBox1->Name = "DirectoryListBox1";
-    DirectoryListBox1->SetAccessibleName("Folders");
+    DirectoryListBox1->SetAccessibleName(tr("Folders"));
     DirectoryListBox1->SetBounds(9, 80, 159, 169);
     DirectoryListBox1->SetFileList(FileListBox1);
     DirectoryListBox1->SetTabOrder(2);
@@ -62,7 +62,7 @@ void TForm1::layoutBrowser()
 
     DriveComboBox1 = new TDriveComboBox(this);
     DriveComboBox1->Name = "DriveComboBox1";
-    DriveComboBox1->SetAccessibleName("Drive");
+    DriveComboBox1->SetAccessibleName(tr("Drive"));
     DriveComboBox1->SetBounds(9, 58, 159, 19);
     DriveComboBox1->SetDirList(DirectoryListBox1);
     DriveComboBox1->SetTabOrder(1);
@@ -70,9 +70,10 @@ void TForm1::layoutBrowser()
 
     FilterComboBox1 = new TFilterComboBox(this);
     FilterComboBox1->Name = "FilterComboBox1";
-    FilterComboBox1->SetAccessibleName("Filter");
+    FilterComboBox1->SetAccessibleName(tr("Filter"));
     FilterComboBox1->SetBounds(9, 254, 159, 21);
-    FilterComboBox1->SetFilter("All files (*.*)|*.*|Graph|*.jpg;*.gif;*.bmp|Sound|*.wav;*.voc");
+    //: Each name with its masks after it, all joined by "|": only the names are translated.
+    FilterComboBox1->SetFilter(tr("All files (*.*)|*.*|Graph|*.jpg;*.gif;*.bmp|Sound|*.wav;*.voc"));
     FilterComboBox1->SetFileList(FileListBox1);
     FilterComboBox1->SetTabOrder(0);
     FilterComboBox1->OnChange = handler(this, &TForm1::DirectoryListBox1Change);
@@ -80,14 +81,14 @@ void TForm1::layoutBrowser()
     Button9 = new TButton(this);
     Button9->Name = "Button9";
     Button9->SetBounds(61, 289, 49, 20);
-    Button9->SetCaption("Refresh");
+    Button9->SetCaption(tr("Refresh"));
     Button9->SetTabOrder(6);
     Button9->OnClick = handler(this, &TForm1::ClickRefresh);
 
     Label22 = new TLabel(this);
     Label22->Name = "Label22";
     Label22->SetBounds(177, 291, 26, 13);
-    Label22->SetCaption("Mask");
+    Label22->SetCaption(tr("Mask"));
 
     Edit1 = new TEdit(this);
     Edit1->Name = "Edit1";
@@ -100,7 +101,7 @@ void TForm1::layoutBrowser()
     Label5 = new TLabel(this);
     Label5->Name = "Label5";
     Label5->SetBounds(279, 291, 51, 13);
-    Label5->SetCaption("Total Files");
+    Label5->SetCaption(tr("Total Files"));
 
     Label3 = new TLabel(this);
     Label3->Name = "Label3";

@@ -28,7 +28,7 @@ void ShowFileFailure(DWORD error, const std::string& name)
     std::string reason = SystemErrorText(error);
     if (reason.empty())
         reason = "System error " + IntToStr(int(error)) + ".\r\n";
-    ShowMessage(reason + "File: " + name);
+    ShowMessage(reason + l10n::arg(TForm1::tr("File: %1"), {name}));
 }
 
 } // namespace
@@ -39,7 +39,8 @@ void TForm1::layoutFileTime()
     btnGetFileDT->Name = "btnGetFileDT";
     btnGetFileDT->SetBounds(153, 250, 73, 20);
     // The blanks keep the caption clear of the check box on the button's left end.
-    btnGetFileDT->SetCaption("      File Time");
+    //: The six blanks at the start keep the caption clear of the check box.
+    btnGetFileDT->SetCaption(tr("      File Time"));
     btnGetFileDT->SetTabOrder(17);
     btnGetFileDT->OnClick = handler(this, &TForm1::btnGetFileDTClick);
 
@@ -47,7 +48,7 @@ void TForm1::layoutFileTime()
     // only the box shows on the button.
     chkAutoFileTime = new TCheckBox(Single);
     chkAutoFileTime->Name = "chkAutoFileTime";
-    chkAutoFileTime->SetAccessibleName("File time at every load");
+    chkAutoFileTime->SetAccessibleName(tr("File time at every load"));
     chkAutoFileTime->SetBounds(156, 254, 13, 12);
     chkAutoFileTime->SetState(TCheckBoxState::cbChecked);
     chkAutoFileTime->SetColor(clBtnFace);
@@ -56,7 +57,7 @@ void TForm1::layoutFileTime()
     btnTouchFile = new TButton(Single);
     btnTouchFile->Name = "btnTouchFile";
     btnTouchFile->SetBounds(153, 270, 73, 20);
-    btnTouchFile->SetCaption("Touch File");
+    btnTouchFile->SetCaption(tr("Touch File"));
     btnTouchFile->SetTabOrder(19);
     btnTouchFile->OnClick = handler(this, &TForm1::btnTouchFileClick);
 }
@@ -92,7 +93,8 @@ void TForm1::btnGetFileDTClick(TObject* Sender)
     if (!FileTimeToLocalFileTime(&lastWrite, &local) ||
         !FileTimeToDosDateTime(&local, &date, &time)) {
         if (!quiet)
-            ShowMessage("File Time out of Range! (1980 to 2107)\r\nFile: " + name);
+            ShowMessage(
+                l10n::arg(tr("File Time out of Range! (1980 to 2107)\r\nFile: %1"), {name}));
         return;
     }
     AdjYear->SetText(IntToStr((date >> 9) + 1980));
@@ -143,8 +145,8 @@ void TForm1::btnTouchFileClick(TObject*)
     };
     for (const Range& r : ranges)
         if (r.value < r.low || r.value > r.high) {
-            ShowMessage(
-                Sprintf("%s out of Range! (%d to %d)", r.field->Hint().c_str(), r.low, r.high));
+            ShowMessage(l10n::arg(tr("%1 out of Range! (%2 to %3)"),
+                                  {r.field->Hint(), IntToStr(r.low), IntToStr(r.high)}));
             return;
         }
 

@@ -46,7 +46,7 @@ void TForm1::layoutGroup()
     cbChgGroupFn = new TCheckBox(Group);
     cbChgGroupFn->Name = "cbChgGroupFn";
     cbChgGroupFn->SetBounds(16, 6, 105, 17);
-    cbChgGroupFn->SetCaption("Change FileName");
+    cbChgGroupFn->SetCaption(tr("Change FileName"));
     cbChgGroupFn->SetChecked(true);
     cbChgGroupFn->SetColor(pageGreen);
     cbChgGroupFn->SetFont(pageFontIn(blueText));
@@ -70,7 +70,7 @@ void TForm1::layoutGroup()
     sAddinBack->Name = "sAddinBack";
     sAddinBack->SetBounds(91, 54, 57, 21);
     sAddinBack->SetTabOrder(4);
-    sAddinBack->SetAccessibleName("Suffix after name"); // both suffix labels read "Suffix"
+    sAddinBack->SetAccessibleName(tr("Suffix after name")); // both suffix labels read "Suffix"
 
     iStartSeqNumber = new TMaskEdit(Group);
     iStartSeqNumber->Name = "iStartSeqNumber";
@@ -84,12 +84,12 @@ void TForm1::layoutGroup()
     sAddinSeqBack->Name = "sAddinSeqBack";
     sAddinSeqBack->SetBounds(186, 54, 41, 21);
     sAddinSeqBack->SetTabOrder(10);
-    sAddinSeqBack->SetAccessibleName("Suffix after number");
+    sAddinSeqBack->SetAccessibleName(tr("Suffix after number"));
 
     cbLeading0 = new TCheckBox(Group);
     cbLeading0->Name = "cbLeading0";
     cbLeading0->SetBounds(139, 81, 71, 17);
-    cbLeading0->SetCaption("Leading 0");
+    cbLeading0->SetCaption(tr("Leading 0"));
     cbLeading0->SetColor(pageGreen);
     cbLeading0->SetTabOrder(6);
     cbLeading0->OnClick = handler(this, &TForm1::cbLeading0Click);
@@ -106,7 +106,7 @@ void TForm1::layoutGroup()
     cbChgGroupExt = new TCheckBox(Group);
     cbChgGroupExt->Name = "cbChgGroupExt";
     cbChgGroupExt->SetBounds(14, 89, 97, 17);
-    cbChgGroupExt->SetCaption("Change FileExt");
+    cbChgGroupExt->SetCaption(tr("Change FileExt"));
     cbChgGroupExt->SetColor(extensionViolet);
     cbChgGroupExt->SetFont(pageFontIn(blueText));
     cbChgGroupExt->SetTabOrder(9);
@@ -114,7 +114,7 @@ void TForm1::layoutGroup()
 
     sChgGroupExt = new TEdit(Group);
     sChgGroupExt->Name = "sChgGroupExt";
-    sChgGroupExt->SetAccessibleName("New extension");
+    sChgGroupExt->SetAccessibleName(tr("New extension"));
     sChgGroupExt->SetBounds(14, 105, 73, 21);
     sChgGroupExt->SetEnabled(false);
     sChgGroupExt->SetTabOrder(8);
@@ -122,7 +122,7 @@ void TForm1::layoutGroup()
     btnGroupRename = new TButton(Group);
     btnGroupRename->Name = "btnGroupRename";
     btnGroupRename->SetBounds(8, 159, 65, 33);
-    btnGroupRename->SetCaption("&Rename");
+    btnGroupRename->SetCaption(tr("&Rename"));
     btnGroupRename->SetFont(pageFontIn(greenText));
     btnGroupRename->SetTabOrder(1);
     btnGroupRename->OnClick = handler(this, &TForm1::btnGroupRenameClick);
@@ -131,7 +131,7 @@ void TForm1::layoutGroup()
     Button6 = new TButton(Group);
     Button6->Name = "Button6";
     Button6->SetBounds(8, 200, 65, 33);
-    Button6->SetCaption("&Select...");
+    Button6->SetCaption(tr("&Select..."));
     Button6->SetEnabled(false);
     Button6->SetTabOrder(17);
 
@@ -145,21 +145,21 @@ void TForm1::layoutGroup()
     Button2 = new TButton(Group);
     Button2->Name = "Button2";
     Button2->SetBounds(99, 162, 35, 27);
-    Button2->SetCaption("&All");
+    Button2->SetCaption(tr("&All"));
     Button2->SetTabOrder(13);
     Button2->OnClick = handler(this, &TForm1::ClickSelAll);
 
     Button3 = new TButton(Group);
     Button3->Name = "Button3";
     Button3->SetBounds(99, 196, 35, 27);
-    Button3->SetCaption("&None");
+    Button3->SetCaption(tr("&None"));
     Button3->SetTabOrder(12);
     Button3->OnClick = handler(this, &TForm1::ClickSelNone);
 
     CheckBox1 = new TCheckBox(Group);
     CheckBox1->Name = "CheckBox1";
     CheckBox1->SetBounds(11, 253, 118, 18);
-    CheckBox1->SetCaption("One by One Select");
+    CheckBox1->SetCaption(tr("One by One Select"));
     CheckBox1->SetColor(pageGreen);
     CheckBox1->SetTabOrder(0);
     CheckBox1->OnClick = handler(this, &TForm1::CheckBox1Click);
@@ -174,21 +174,22 @@ void TForm1::layoutGroup()
         TWinControl* field;
     };
     const TitleRow titles[] = {
-        {&Label12, "Label12", "Prefix", 6, 38, 26, sAddinFront},
-        {&Label16, "Label16", "Keep", 56, 28, 24, cbKeepOriName},
-        {&Label17, "Label17", "Original", 56, 39, 37, cbKeepOriName},
-        {&Label13, "Label13", "Suffix", 102, 38, 26, sAddinBack},
-        {&Label14, "Label14", "Start Seq.", 147, 25, 48, iStartSeqNumber},
-        {&Label19, "Label19", "Number", 147, 36, 37, iStartSeqNumber},
-        {&Label18, "Label18", "Suffix", 198, 38, 26, sAddinSeqBack},
-        {&Label15, "Label15", "Seq. Number", 158, 97, 61, iSeqLen},
-        {&Label20, "Label20", "Length", 159, 110, 33, iSeqLen},
+        {&Label12, "Label12", QT_TRANSLATE_NOOP("TForm1", "Prefix"), 6, 38, 26, sAddinFront},
+        {&Label16, "Label16", QT_TRANSLATE_NOOP("TForm1", "Keep"), 56, 28, 24, cbKeepOriName},
+        {&Label17, "Label17", QT_TRANSLATE_NOOP("TForm1", "Original"), 56, 39, 37, cbKeepOriName},
+        {&Label13, "Label13", QT_TRANSLATE_NOOP("TForm1", "Suffix"), 102, 38, 26, sAddinBack},
+        {&Label14, "Label14", QT_TRANSLATE_NOOP("TForm1", "Start Seq."), 147, 25, 48,
+         iStartSeqNumber},
+        {&Label19, "Label19", QT_TRANSLATE_NOOP("TForm1", "Number"), 147, 36, 37, iStartSeqNumber},
+        {&Label18, "Label18", QT_TRANSLATE_NOOP("TForm1", "Suffix"), 198, 38, 26, sAddinSeqBack},
+        {&Label15, "Label15", QT_TRANSLATE_NOOP("TForm1", "Seq. Number"), 158, 97, 61, iSeqLen},
+        {&Label20, "Label20", QT_TRANSLATE_NOOP("TForm1", "Length"), 159, 110, 33, iSeqLen},
     };
     for (const TitleRow& row : titles) {
         auto* label = new TLabel(Group);
         label->Name = row.name;
         label->SetBounds(row.left, row.top, row.width, 13);
-        label->SetCaption(row.caption);
+        label->SetCaption(tr(row.caption));
         label->SetColor(pageGreen);
         label->SetFocusControl(row.field);
         *row.label = label;
@@ -260,7 +261,7 @@ TPlan TForm1::PlanGroupPage(TDiskCheck check)
 void TForm1::CarryOutGroupPlan(TPlan& plan)
 {
     const TRunOutcome outcome = CarryOut(plan, journalOpener());
-    TFailedMoves failures("Some files could not be renamed:");
+    TFailedMoves failures(tr("Some files could not be renamed:"));
     for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
         const TPlanRow& row = plan.Rows()[r];
         const TEntryOutcome& o = outcome.Rows[r];
@@ -282,18 +283,18 @@ void TForm1::CarryOutGroupPlan(TPlan& plan)
 void TForm1::btnGroupRenameClick(TObject*)
 {
     if (!cbChgGroupExt->Checked() && !cbChgGroupFn->Checked()) {
-        ShowMessage("No Change Filename and/or File Extension!");
+        ShowMessage(tr("No Change Filename and/or File Extension!"));
         return;
     }
     // The masked field reads five blanks when no digit has been typed.
     if (iStartSeqNumber->Text() == "     ") {
-        ShowMessage("Please Input Start Seq. Number");
+        ShowMessage(tr("Please Input Start Seq. Number"));
         return;
     }
     if (cbLeading0->Checked()) {
         const int length = CStrToInt(iSeqLen->Text());
         if (length < 1 || length > 5) {
-            ShowMessage("Seq. Number Length out of Range!");
+            ShowMessage(tr("Seq. Number Length out of Range!"));
             return;
         }
     }

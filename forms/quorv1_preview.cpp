@@ -15,9 +15,9 @@ std::string noteOf(const TPlanRow& row)
     case TRowStatus::Move:
         return {};
     case TRowStatus::Unchanged:
-        return "unchanged";
+        return l10n::translate("TPreviewForm", "unchanged");
     case TRowStatus::ThroughTemporary:
-        return "through a temporary name";
+        return l10n::translate("TPreviewForm", "through a temporary name");
     case TRowStatus::Refused:
         break;
     }

@@ -16,10 +16,10 @@ void TForm1::layoutSingle()
 {
     rgAutoNext = new TRadioGroup(Single);
     rgAutoNext->Name = "rgAutoNext";
-    rgAutoNext->SetAccessibleName("Auto next");
+    rgAutoNext->SetAccessibleName(tr("Auto next"));
     rgAutoNext->SetBounds(24, 6, 185, 49);
     rgAutoNext->SetColumns(2);
-    rgAutoNext->SetItems({"Manual", "Auto Next", "Dbl Check", "Recycle"});
+    rgAutoNext->SetItems({tr("Manual"), tr("Auto Next"), tr("Dbl Check"), tr("Recycle")});
     rgAutoNext->SetItemIndex(anAutoNext);
     rgAutoNext->SetColor(pageCyan);
     TFont blue = rgAutoNext->Font();
@@ -29,7 +29,7 @@ void TForm1::layoutSingle()
 
     FileNameEdit = new TEdit(Single);
     FileNameEdit->Name = "FileNameEdit";
-    FileNameEdit->SetAccessibleName("File name");
+    FileNameEdit->SetAccessibleName(tr("File name"));
     FileNameEdit->SetBounds(46, 68, 163, 21);
     FileNameEdit->SetText("FileNameEdit");
     FileNameEdit->SetTabOrder(1);
@@ -39,7 +39,7 @@ void TForm1::layoutSingle()
 
     FileExtEdit = new TEdit(Single);
     FileExtEdit->Name = "FileExtEdit";
-    FileExtEdit->SetAccessibleName("Extension");
+    FileExtEdit->SetAccessibleName(tr("Extension"));
     FileExtEdit->SetBounds(46, 94, 163, 21);
     FileExtEdit->SetText("FileExtEdit");
     FileExtEdit->SetTabOrder(2);
@@ -49,7 +49,7 @@ void TForm1::layoutSingle()
 
     cbFileNameEdit = new TCheckBox(Single);
     cbFileNameEdit->Name = "cbFileNameEdit";
-    cbFileNameEdit->SetAccessibleName("File name editable");
+    cbFileNameEdit->SetAccessibleName(tr("File name editable"));
     cbFileNameEdit->SetBounds(211, 68, 10, 19);
     cbFileNameEdit->SetChecked(true);
     cbFileNameEdit->SetColor(pageCyan);
@@ -58,7 +58,7 @@ void TForm1::layoutSingle()
 
     cbFileExtEdit = new TCheckBox(Single);
     cbFileExtEdit->Name = "cbFileExtEdit";
-    cbFileExtEdit->SetAccessibleName("Extension editable");
+    cbFileExtEdit->SetAccessibleName(tr("Extension editable"));
     cbFileExtEdit->SetBounds(211, 94, 10, 19);
     cbFileExtEdit->SetChecked(true);
     cbFileExtEdit->SetColor(pageCyan);
@@ -68,22 +68,22 @@ void TForm1::layoutSingle()
     btnPrev = new TBitBtn(Single);
     btnPrev->Name = "btnPrev";
     btnPrev->SetBounds(8, 69, 32, 19);
-    btnPrev->SetCaption("Prev");
+    btnPrev->SetCaption(tr("Prev"));
     btnPrev->SetTabOrder(4);
     btnPrev->OnClick = handler(this, &TForm1::btnPrevNextClick);
 
     btnNext = new TBitBtn(Single);
     btnNext->Name = "btnNext";
     btnNext->SetBounds(8, 97, 32, 18);
-    btnNext->SetCaption("Next");
+    btnNext->SetCaption(tr("Next"));
     btnNext->SetTabOrder(5);
     btnNext->OnClick = handler(this, &TForm1::btnPrevNextClick);
 
     FileNameCase = new TRadioGroup(Single);
     FileNameCase->Name = "FileNameCase";
     FileNameCase->SetBounds(66, 140, 75, 53);
-    FileNameCase->SetCaption("File Name");
-    FileNameCase->SetItems({"Normal", "UPPER", "lower"});
+    FileNameCase->SetCaption(tr("File Name"));
+    FileNameCase->SetItems({tr("Normal"), tr("UPPER"), tr("lower")});
     FileNameCase->SetItemIndex(0);
     FileNameCase->SetColor(pageCyan);
     FileNameCase->SetTabOrder(3);
@@ -92,8 +92,8 @@ void TForm1::layoutSingle()
     FileExtCase = new TRadioGroup(Single);
     FileExtCase->Name = "FileExtCase";
     FileExtCase->SetBounds(151, 140, 66, 53);
-    FileExtCase->SetCaption("File Ext");
-    FileExtCase->SetItems({"Normal", "UPPER", "lower"});
+    FileExtCase->SetCaption(tr("File Ext"));
+    FileExtCase->SetItems({tr("Normal"), tr("UPPER"), tr("lower")});
     FileExtCase->SetItemIndex(0);
     FileExtCase->SetColor(pageCyan);
     FileExtCase->SetTabOrder(6);
@@ -102,7 +102,7 @@ void TForm1::layoutSingle()
     BitBtn3 = new TBitBtn(Single);
     BitBtn3->Name = "BitBtn3";
     BitBtn3->SetBounds(10, 151, 47, 34);
-    BitBtn3->SetCaption("Rename");
+    BitBtn3->SetCaption(tr("Rename"));
     BitBtn3->SetTabOrder(7);
     BitBtn3->OnClick = handler(this, &TForm1::FileNameExtEditExit);
 }
@@ -165,7 +165,7 @@ bool TForm1::renameFile()
     if (!move.Moved) {
         const TPlanRow& row = plan.Rows().front();
         const std::string_view to = row.DiskName.empty() ? row.BuiltName : row.DiskName;
-        ShowMessage(move.Reason + "\r\nFile: " + source + " -> " + std::string(to) +
+        ShowMessage(move.Reason + "\r\n" + l10n::arg(tr("File: %1 -> %2"), {source, to}) +
                     move.Whereabouts);
         return false;
     }
@@ -280,14 +280,14 @@ void TForm1::btnPrevNextClick(TObject* Sender)
     if (Sender == btnNext) {
         target = current + 1;
         if (target == count)
-            target = MessageDlg("Bottom of file list reach, Select the first file in the list?",
+            target = MessageDlg(tr("Bottom of file list reach, Select the first file in the list?"),
                                 TMsgDlgType::mtInformation, mbYes | mbNo, 0) == mrYes
                          ? 0
                          : current;
     } else {
         target = current - 1;
         if (target < 0)
-            target = MessageDlg("Top of file list reach, Select the last file in the list?",
+            target = MessageDlg(tr("Top of file list reach, Select the last file in the list?"),
                                 TMsgDlgType::mtInformation, mbYes | mbNo, 0) == mrYes
                          ? count - 1
                          : current;

@@ -42,7 +42,7 @@ void TForm1::layoutTime()
     btnGetLocalDT = new TButton(Single);
     btnGetLocalDT->Name = "btnGetLocalDT";
     btnGetLocalDT->SetBounds(153, 230, 73, 20);
-    btnGetLocalDT->SetCaption("Current Time");
+    btnGetLocalDT->SetCaption(tr("Current Time"));
     // The page's first stop: Tab from the page's tabs lands here.
     btnGetLocalDT->SetTabOrder(0);
     btnGetLocalDT->OnClick = handler(this, &TForm1::btnGetLocalDTClick);
@@ -50,25 +50,25 @@ void TForm1::layoutTime()
     // The arrows write plain numbers; month and day never reach a thousand, so their grouping
     // stays as it comes.
     const FieldRow rows[] = {
-        {&AdjYear, "AdjYear", &YearUpDown, "YearUpDown", "Year", 8, 234, 33, 1980, 2100, "1990", 11,
-         false, &TForm1::AdjYearChange},
-        {&AdjMonth, "AdjMonth", &MonthUpDown, "MonthUpDown", "Month", 61, 234, 25, 1, 12, "1", 12,
-         true, &TForm1::AdjMonthChange},
-        {&AdjDay, "AdjDay", &DayUpDown, "DayUpDown", "Day", 106, 234, 25, 1, 31, "1", 13, true,
-         nullptr},
-        {&AdjHour, "AdjHour", &UpDown1, "UpDown1", "Hour", 8, 266, 25, 0, 23, "12", 14, false,
-         &TForm1::AdjMonthChange},
-        {&AdjMin, "AdjMin", &UpDown2, "UpDown2", "Minute", 61, 266, 25, 0, 59, "0", 15, false,
-         &TForm1::AdjMonthChange},
-        {&AdjSec, "AdjSec", &UpDown3, "UpDown3", "Second", 106, 266, 25, 0, 59, "0", 16, false,
-         &TForm1::AdjMonthChange},
+        {&AdjYear, "AdjYear", &YearUpDown, "YearUpDown", QT_TRANSLATE_NOOP("TForm1", "Year"), 8,
+         234, 33, 1980, 2100, "1990", 11, false, &TForm1::AdjYearChange},
+        {&AdjMonth, "AdjMonth", &MonthUpDown, "MonthUpDown", QT_TRANSLATE_NOOP("TForm1", "Month"),
+         61, 234, 25, 1, 12, "1", 12, true, &TForm1::AdjMonthChange},
+        {&AdjDay, "AdjDay", &DayUpDown, "DayUpDown", QT_TRANSLATE_NOOP("TForm1", "Day"), 106, 234,
+         25, 1, 31, "1", 13, true, nullptr},
+        {&AdjHour, "AdjHour", &UpDown1, "UpDown1", QT_TRANSLATE_NOOP("TForm1", "Hour"), 8, 266, 25,
+         0, 23, "12", 14, false, &TForm1::AdjMonthChange},
+        {&AdjMin, "AdjMin", &UpDown2, "UpDown2", QT_TRANSLATE_NOOP("TForm1", "Minute"), 61, 266, 25,
+         0, 59, "0", 15, false, &TForm1::AdjMonthChange},
+        {&AdjSec, "AdjSec", &UpDown3, "UpDown3", QT_TRANSLATE_NOOP("TForm1", "Second"), 106, 266,
+         25, 0, 59, "0", 16, false, &TForm1::AdjMonthChange},
     };
     for (const FieldRow& row : rows) {
         auto* field = new TEdit(Single);
         field->Name = row.name;
         field->SetBounds(row.left, row.top, row.width, 21);
         field->SetText(row.text);
-        field->SetHint(row.hint);
+        field->SetHint(tr(row.hint));
         field->SetShowHint(true);
         field->SetTabOrder(row.tabOrder);
         if (row.onChange)
@@ -78,7 +78,7 @@ void TForm1::layoutTime()
         auto* arrows = new TUpDown(Single);
         arrows->Name = row.upDownName;
         arrows->SetBounds(row.left + row.width, row.top, 15, 21);
-        arrows->SetHint(row.hint);
+        arrows->SetHint(tr(row.hint));
         arrows->SetShowHint(true);
         arrows->SetMin(row.min);
         arrows->SetMax(row.max);

@@ -15,7 +15,7 @@ bool TForm1::openJournalRun(TJournalRun& run, const std::string& folder,
         return true;
     if (!journalFailureTold) {
         journalFailureTold = true;
-        ShowMessage("Renames cannot be undone: " + run.ErrorText());
+        ShowMessage(l10n::arg(tr("Renames cannot be undone: %1"), {run.ErrorText()}));
     }
     return false;
 }
@@ -42,8 +42,8 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
         return;
     // A run that was cut off could not tell how far it came: the disk tells.
     const std::size_t files = last->Finished ? last->Moves : journal.FilesToMoveBack(last->Id);
-    const std::string question =
-        "Undo the last rename of " + std::to_string(files) + " files in " + last->Folder + "?";
+    const std::string question = l10n::arg(
+        tr("Undo the last rename of %n files in %1?", nullptr, int(files)), {last->Folder});
     if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes)
         return;
     const TUndoReport report = journal.Undo(last->Id);
@@ -53,23 +53,23 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
     case TUndoReport::TStatus::Undone:
         break;
     case TUndoReport::TStatus::AlreadyUndone:
-        ShowMessage("This rename has been undone already.");
+        ShowMessage(tr("This rename has been undone already."));
         return;
     case TUndoReport::TStatus::Unreadable:
-        ShowMessage("This rename cannot be undone: " + report.Reason);
+        ShowMessage(l10n::arg(tr("This rename cannot be undone: %1"), {report.Reason}));
         return;
     case TUndoReport::TStatus::Untrusted:
-        ShowMessage("Renames cannot be undone: " + report.Reason);
+        ShowMessage(l10n::arg(tr("Renames cannot be undone: %1"), {report.Reason}));
         return;
     case TUndoReport::TStatus::NothingToUndo:
         return;
     }
     // Nothing moved back is never a silent success.
     if (report.Moves.empty()) {
-        ShowMessage("The files of this rename have their old names already.");
+        ShowMessage(tr("The files of this rename have their old names already."));
         return;
     }
-    TFailedMoves failures("Some files could not be renamed back:");
+    TFailedMoves failures(tr("Some files could not be renamed back:"));
     for (const TMoveBack& move : report.Moves)
         if (move.Result != TMoveBackResult::MovedBack)
             failures.Add(move.NewName, move.OldName, MoveBackReason(move));

@@ -51,6 +51,6 @@ TSplashForm::TSplashForm()
     Label1 = new TLabel(Panel1);
     Label1->Name = "Label1";
     Label1->SetBounds(60, 158, 53, 13);
-    Label1->SetCaption("Loading...");
+    Label1->SetCaption(tr("Loading..."));
     Label1->SetFont(font);
 }

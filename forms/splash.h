@@ -1,11 +1,13 @@
 #pragma once
 // The splash window: the maker's name and "Loading..." while the program starts.
 
+#include "platform/Translate.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
 
 class TSplashForm : public TForm {
+    QUORVIX_TR_FUNCTIONS(TSplashForm)
 public:
     TSplashForm();
 

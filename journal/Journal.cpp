@@ -24,6 +24,7 @@
 #include "journal/Store.h"
 #include "platform/ErrorText.h"
 #include "platform/LastError.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -118,7 +119,9 @@ TJournalDir::TJournalDir(const std::string& folder, bool create)
         struct stat link {};
         if ((err == ELOOP || err == ENOTDIR) && lstat(folder.c_str(), &link) == 0 &&
             S_ISLNK(link.st_mode))
-            fail(ELOOP, "the journal folder " + folder + " is a symbolic link");
+            fail(ELOOP,
+                 l10n::arg(l10n::translate("journal", "the journal folder %1 is a symbolic link"),
+                           {folder}));
         else if ((err == ENOENT || err == ENOTDIR) && !create)
             missing_ = true; // nothing was ever written there
         else
@@ -129,10 +132,14 @@ TJournalDir::TJournalDir(const std::string& folder, bool create)
     if (fstat(fd, &st) != 0) {
         fail(errno, ReasonOf(errno));
     } else if (st.st_uid != geteuid()) {
-        fail(EACCES, "the journal folder " + folder + " belongs to another user");
+        fail(EACCES,
+             l10n::arg(l10n::translate("journal", "the journal folder %1 belongs to another user"),
+                       {folder}));
     } else if ((st.st_mode & 022) != 0) {
         // Others may have put runs of their own in it, or taken ours away.
-        fail(EACCES, "the journal folder " + folder + " can be written by others");
+        fail(EACCES,
+             l10n::arg(l10n::translate("journal", "the journal folder %1 can be written by others"),
+                       {folder}));
     } else {
         // File names say what the user keeps where: the journal is for its user alone.
         if ((st.st_mode & 077) != 0)
@@ -196,7 +203,9 @@ int OpenRunFile(int journalFd, const std::string& path, const std::string& id, i
     if (fstatat(journalFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) &&
         !S_ISLNK(st.st_mode)) {
         if (reason)
-            *reason = "the journal's run file " + path + " is not a plain file";
+            *reason = l10n::arg(
+                l10n::translate("journal", "the journal's run file %1 is not a plain file"),
+                {path});
         errno = EACCES;
         return -1;
     }
@@ -209,9 +218,13 @@ int OpenRunFile(int journalFd, const std::string& path, const std::string& id, i
         if (reason && err != ENOENT &&
             fstatat(journalFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISLNK(st.st_mode))
-                *reason = "the journal's run file " + path + " is a symbolic link";
+                *reason = l10n::arg(
+                    l10n::translate("journal", "the journal's run file %1 is a symbolic link"),
+                    {path});
             else if (st.st_uid != geteuid())
-                *reason = "the journal's run file " + path + " belongs to another user";
+                *reason = l10n::arg(
+                    l10n::translate("journal", "the journal's run file %1 belongs to another user"),
+                    {path});
         }
         errno = err;
         return -1;
@@ -220,13 +233,20 @@ int OpenRunFile(int journalFd, const std::string& path, const std::string& id, i
     if (fstat(fd, &st) != 0)
         why = ReasonOf(errno);
     else if (!S_ISREG(st.st_mode))
-        why = "the journal's run file " + path + " is not a plain file";
+        why = l10n::arg(l10n::translate("journal", "the journal's run file %1 is not a plain file"),
+                        {path});
     else if (st.st_uid != geteuid())
-        why = "the journal's run file " + path + " belongs to another user";
+        why = l10n::arg(
+            l10n::translate("journal", "the journal's run file %1 belongs to another user"),
+            {path});
     else if ((st.st_mode & 022) != 0)
-        why = "the journal's run file " + path + " can be written by others";
+        why = l10n::arg(
+            l10n::translate("journal", "the journal's run file %1 can be written by others"),
+            {path});
     else if (st.st_nlink > 1)
-        why = "the journal's run file " + path + " is another file's name as well";
+        why = l10n::arg(
+            l10n::translate("journal", "the journal's run file %1 is another file's name as well"),
+            {path});
     if (why.empty())
         return fd;
     close(fd);

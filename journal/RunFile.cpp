@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "journal/Record.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -218,15 +219,19 @@ void WarnOfDamage(const std::string& runId, const TRunFile& run)
     std::lock_guard<std::mutex> guard(lock);
     for (std::size_t at : run.DamagedAt)
         if (told.insert({runId, at}).second)
-            std::fprintf(stderr,
-                         "quorvix: the rename journal's run %s has a damaged record at byte %zu; "
-                         "it was skipped\n",
-                         runId.c_str(), at);
+            std::fprintf(
+                stderr, "quorvix: %s\n",
+                l10n::arg(l10n::translate("journal", "the rename journal's run %1 has a damaged "
+                                                     "record at byte %2; it was skipped"),
+                          {runId, std::to_string(at)})
+                    .c_str());
     if (!run.Known && told.insert({runId, std::size_t(-1)}).second)
-        std::fprintf(stderr,
-                     "quorvix: the rename journal's run %s does not say which folder it "
-                     "renamed in; it was skipped\n",
-                     runId.c_str());
+        std::fprintf(
+            stderr, "quorvix: %s\n",
+            l10n::arg(l10n::translate("journal", "the rename journal's run %1 does not say which "
+                                                 "folder it renamed in; it was skipped"),
+                      {runId})
+                .c_str());
 }
 
 bool ReadWholeFile(int fd, std::string& out, std::size_t limit)

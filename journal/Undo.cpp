@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Folder.h"
 #include "platform/LastError.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ std::string MoveBackReason(const TMoveBack& move)
     case TMoveBackResult::MovedBack:
         return {};
     case TMoveBackResult::OtherFile:
-        return "Another file has taken the new name since the rename.";
+        return l10n::translate("journal", "Another file has taken the new name since the rename.");
     case TMoveBackResult::OldNameTaken:
         text = SystemErrorLine(ERROR_ALREADY_EXISTS);
         break;

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/LastError.h"
 #include "platform/MoveCalls.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -59,6 +60,12 @@ bool isTheEntry(const TPlan::TState& plan, std::size_t move, std::size_t r)
     return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Where a failure left the file: at its temporary name.
+std::string nowNamed(std::string_view temporary)
+{
+    return l10n::arg(l10n::translate("plan", " (the file is now named %1)"), {temporary});
+}
+
 // A temporary name the move itself chose is kept in the plan's store, which the outcome's
 // names are views of.
 void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* names = nullptr)
@@ -72,9 +79,9 @@ void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* 
     if (!result->Temporary.empty() && names)
         o.NameOnDisk = names->Add({result->Temporary});
     if (!result->Temporary.empty())
-        o.Whereabouts = " (the file is now named " + result->Temporary + ")";
+        o.Whereabouts = nowNamed(result->Temporary);
     else if (result->BothNames)
-        o.Whereabouts = " (the file now has both names)";
+        o.Whereabouts = l10n::translate("plan", " (the file now has both names)");
 }
 
 // A move not made because an earlier move of the same row failed: that failure stands.
@@ -156,7 +163,7 @@ void takeResults(TPlan::TState& plan, TMoveResults& results, std::vector<TEntryO
             ++next;
         if (isRingMove(row, m.OldName) && !movedAway) {
             o.NameOnDisk = row.Temporary;
-            o.Whereabouts = " (the file is now named " + std::string(row.Temporary) + ")";
+            o.Whereabouts = nowNamed(row.Temporary);
         }
     }
 }

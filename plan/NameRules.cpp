@@ -2,6 +2,7 @@
 
 #include "plan/PlanState.h"
 #include "platform/NameResolve.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ bool canBeGiven(std::string_view built, std::string_view onDisk)
 
 // Names that start with a dot are not listed, so such a name would take the file out of the
 // program's sight.
-constexpr const char* hidesTheFile = "A name that starts with \".\" hides the file.";
+constexpr const char* hidesTheFile =
+    QT_TRANSLATE_NOOP("plan", "A name that starts with \".\" hides the file.");
 
 } // namespace
 
@@ -28,7 +30,7 @@ void RefuseBadNames(TPlan::TState& plan)
     for (TPlanRow& row : plan.rows) {
         if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
             Refuse(plan, row, ERROR_INVALID_NAME);
-            row.Reason = hidesTheFile;
+            row.Reason = l10n::translate("plan", hidesTheFile);
         } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
             Refuse(plan, row, ERROR_INVALID_NAME);
         } else if (row.DiskName.size() > maxName) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Exception.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ int StrToInt(const std::string& s)
 {
     if (std::optional<int> value = parseStrToInt(s))
         return *value;
-    throw EConvertError("'" + s + "' is not a valid integer value");
+    throw EConvertError(
+        l10n::arg(l10n::translate("EConvertError", "'%1' is not a valid integer value"), {s}));
 }
 
 int CStrToInt(const std::string& s)
@@ -155,7 +157,7 @@ int VarToInt(const std::string& s)
 {
     if (std::optional<int> value = parseRoundedDecimal(s))
         return *value;
-    throw EVariantError("Invalid variant type conversion");
+    throw EVariantError(l10n::translate("EVariantError", "Invalid variant type conversion"));
 }
 
 std::string IntToStr(int value)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Exception.h"
+#include "platform/Translate.h"
 
 std::string JoinPath(const std::string& folder, const std::string& name)
 {
@@ -137,8 +138,9 @@ TFolderVisit::~TFolderVisit()
 void ThrowInOutError(int err)
 {
     if (err == EACCES || err == EPERM)
-        throw EInOutError("File access denied", err);
-    throw EInOutError("I/O error " + std::to_string(err), err);
+        throw EInOutError(l10n::translate("EInOutError", "File access denied"), err);
+    throw EInOutError(
+        l10n::arg(l10n::translate("EInOutError", "I/O error %1"), {std::to_string(err)}), err);
 }
 
 EnteredFolder::EnteredFolder(const std::string& path)

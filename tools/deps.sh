@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev libxcb1-dev
+  # the translations: lupdate and lrelease, and Qt's own texts in the shipped languages
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   # Qt's platform plugin for Wayland desktops, where the program runs without XWayland
   qt6-wayland
   fonts-liberation2 fonts-dejavu-core fontconfig tzdata xdg-utils

@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "platform/Translate.h"
 #include "ui/Application.h"
 
 namespace {
@@ -30,19 +31,19 @@ int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons, int)
     box.text = text;
     switch (type) {
     case TMsgDlgType::mtWarning:
-        box.title = "Warning";
+        box.title = l10n::translate("MessageDlg", "Warning");
         box.icon = TBoxIcon::Warning;
         break;
     case TMsgDlgType::mtError:
-        box.title = "Error";
+        box.title = l10n::translate("MessageDlg", "Error");
         box.icon = TBoxIcon::Error;
         break;
     case TMsgDlgType::mtInformation:
-        box.title = "Information";
+        box.title = l10n::translate("MessageDlg", "Information");
         box.icon = TBoxIcon::Information;
         break;
     case TMsgDlgType::mtConfirmation:
-        box.title = "Confirm";
+        box.title = l10n::translate("MessageDlg", "Confirm");
         box.icon = TBoxIcon::Question;
         break;
     case TMsgDlgType::mtCustom:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "platform/Utf8.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -350,13 +351,13 @@ void TBitBtn::SetKind(TBitBtnKind k)
     switch (k) {
     case TBitBtnKind::bkOK:
         if (Caption().empty())
-            SetCaption("OK");
+            SetCaption(l10n::translate("TBitBtn", "OK"));
         SetModalResult(mrOk);
         SetDefault(true);
         break;
     case TBitBtnKind::bkCancel:
         if (Caption().empty())
-            SetCaption("Cancel");
+            SetCaption(l10n::translate("TBitBtn", "Cancel"));
         SetModalResult(mrCancel);
         SetCancel(true);
         break;

@@ -213,11 +213,12 @@ struct ProgramRun {
     std::string out, err;
 };
 
-ProgramRun runProgram(const TempFolder& dir, const std::string& args)
+ProgramRun runProgram(const TempFolder& dir, const std::string& args,
+                      const std::string& environment = "")
 {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" +
-                                std::string(QUORVIX_BINARY) + "' " + args + " >'" + dir / "out" +
-                                "' 2>'" + dir / "err" + "' </dev/null";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
+                                " QT_QPA_PLATFORM=xcb '" + std::string(QUORVIX_BINARY) + "' " +
+                                args + " >'" + dir / "out" + "' 2>'" + dir / "err" + "' </dev/null";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read("out"), dir.Read("err")};
 }
@@ -237,6 +238,53 @@ TEST(CommandLineProgram, AnswersWithoutStartingItsWindow)
     EXPECT_NE(wrong.err.find("Usage: quorvix"), std::string::npos) << wrong.err;
     const ProgramRun missing = runProgram(dir, "no-such-folder");
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+// The help, the faults and the usage line come in the language the locale variables ask for;
+// names and the system's texts stay as they are.
+TEST(CommandLineProgram, SpeaksTheLanguageTheLocaleVariablesAskFor)
+{
+    TempFolder dir;
+    const std::string clean = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
+    struct Case {
+        const char* environment;
+        const char* usage;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {"LANGUAGE=de LANG=C.UTF-8", "Aufruf: quorvix [OPTION] [ORDNER]", "unbekannte Option"},
+        {"LC_ALL=fr_FR.UTF-8", "Utilisation : quorvix [OPTION] [DOSSIER]", "option inconnue"},
+        {"LANGUAGE=xx:fr LANG=de_DE.UTF-8", "Utilisation : quorvix [OPTION] [DOSSIER]",
+         "option inconnue"},
+        {"LANGUAGE=en:de LANG=de_DE.UTF-8", "Usage: quorvix [OPTION] [FOLDER]", "unknown option"},
+        {"LANGUAGE=de LANG=C", "Usage: quorvix [OPTION] [FOLDER]", "unknown option"},
+        {"LANG=C.UTF-8", "Usage: quorvix [OPTION] [FOLDER]", "unknown option"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const ProgramRun help = runProgram(dir, "--help", clean + c.environment);
+        EXPECT_EQ(help.exitCode, 0) << help.err;
+        EXPECT_EQ(help.out.rfind(std::string(c.usage) + "\n", 0), 0u) << help.out;
+        const ProgramRun wrong = runProgram(dir, "--fr\xC3\xA9quence", clean + c.environment);
+        EXPECT_EQ(wrong.exitCode, 2);
+        EXPECT_EQ(wrong.err, std::string("quorvix: ") + c.unknown + " '--fr\xC3\xA9quence'\n" +
+                                 c.usage + "\n");
+    }
+    const ProgramRun german = runProgram(dir, "--help", clean + "LANGUAGE=de LANG=C.UTF-8");
+    EXPECT_NE(german.out.find("  -h, --help              diese Hilfe zeigen und beenden\n"),
+              std::string::npos)
+        << german.out;
+    EXPECT_NE(german.out.find("      --undo [ORDNER]     die letzte Umbenennung in ORDNER"),
+              std::string::npos)
+        << german.out;
+    // The folder's name as given, the system's reason as the system gives it.
+    const ProgramRun missing = runProgram(dir, "'kein Ordner'", clean + "LANGUAGE=fr LANG=C.UTF-8");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err.rfind("quorvix: impossible d'ouvrir le dossier 'kein Ordner' : "
+                                "No such file or directory\n",
+                                0),
+              0u)
+        << missing.err;
 }
 
 } // namespace

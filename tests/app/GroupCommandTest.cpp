@@ -199,6 +199,14 @@ TEST(GroupCommand, RenamesAsThePageWouldAndTellsEachFileOnItsOwnLine)
          "a\\x09b.txt -> 1.txt\nc\\x0ad.txt -> 2.txt\n",
          "",
          {"1.txt", "2.txt"}},
+        {"bytes that are not UTF-8 and C1 controls are escaped, other characters not",
+         {"c\xff.txt", "d\xc2\x9b.txt", "\xc3\xa9\\.txt"},
+         {"--suffix", "-"},
+         0,
+         "c\\xff.txt -> c\\xff-1.txt\nd\\xc2\\x9b.txt -> d\\xc2\\x9b-2.txt\n"
+         "\xc3\xa9\\\\.txt -> \xc3\xa9\\\\-3.txt\n",
+         "",
+         {"c\xff-1.txt", "d\xc2\x9b-2.txt", "\xc3\xa9\\-3.txt"}},
         {"an empty folder", {}, {}, 0, "", "", {}},
     };
     for (const RunRow& row : rows) {
@@ -254,6 +262,7 @@ TEST(GroupCommandProgram, ADryRunPrintsWhatTheRunThenDoesAndUndoTakesItBack)
     EXPECT_EQ(dry.exitCode, 1);
     ASSERT_EQ(dry.out.rfind("10.txt -> p9.txt\n9.txt -> p10.txt\nw\\x01", 0), 0u) << dry.out;
     EXPECT_EQ(dry.out.find('\x01'), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("w\\x01\\xff.txt -> p12.txt\n"), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find(".txt -> p12.txt\n"), std::string::npos) << dry.out;
     EXPECT_EQ(dry.err, "holiday.jpg -> p11.jpg: Cannot create a file when that file already "
                        "exists.\n");

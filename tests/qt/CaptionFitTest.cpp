@@ -1,5 +1,6 @@
 // Every caption, label and tab text of the windows shows whole inside the box the layout gives
-// its control, measured in the font the widget really draws with.
+// its control, measured in the font the widget really draws with, in English and in every
+// shipped language.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "forms/about.h"
 #include "forms/quorv1.h"
 #include "forms/splash.h"
+#include "platform/Translate.h"
 #include "ui/ComCtrls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/StdCtrls.h"
@@ -103,21 +105,28 @@ private:
     }
 };
 
-class CaptionFitTest : public ::testing::Test {
+// The windows in the language of the test's name: English for "en".
+class CaptionFitTest : public ::testing::TestWithParam<const char*> {
 protected:
     CaptionFitTest()
     {
+        EXPECT_EQ(l10n::loadTranslation({GetParam()}),
+                  GetParam() == std::string("en") ? "" : GetParam());
         Application = &app;
         app.SetHost(&host);
     }
-    ~CaptionFitTest() override { app.SetHost(nullptr); }
+    ~CaptionFitTest() override
+    {
+        app.SetHost(nullptr);
+        l10n::loadTranslation({});
+    }
 
     TempFolder folder;
     TApplication app;
     QtHost host;
 };
 
-TEST_F(CaptionFitTest, EveryCaptionOfTheMainWindowShowsWhole)
+TEST_P(CaptionFitTest, EveryCaptionOfTheMainWindowShowsWhole)
 {
     folder.AddFile("a.txt");
     app.CreateForm(Form1);
@@ -133,7 +142,7 @@ TEST_F(CaptionFitTest, EveryCaptionOfTheMainWindowShowsWhole)
     Form1 = nullptr;
 }
 
-TEST_F(CaptionFitTest, EveryCaptionOfTheSplashAndTheAboutWindowShowsWhole)
+TEST_P(CaptionFitTest, EveryCaptionOfTheSplashAndTheAboutWindowShowsWhole)
 {
     app.CreateForm(SplashForm);
     app.CreateForm(AboutBox);
@@ -153,7 +162,7 @@ TEST_F(CaptionFitTest, EveryCaptionOfTheSplashAndTheAboutWindowShowsWhole)
 
 // A radio group draws its frame and title around its items, never across one: what the group
 // itself paints (its children left out) is one plain colour wherever an item stands.
-TEST_F(CaptionFitTest, EveryRadioGroupsFrameAndTitleLeaveItsItemsClear)
+TEST_P(CaptionFitTest, EveryRadioGroupsFrameAndTitleLeaveItsItemsClear)
 {
     folder.AddFile("a.txt");
     app.CreateForm(Form1);
@@ -182,5 +191,7 @@ TEST_F(CaptionFitTest, EveryRadioGroupsFrameAndTitleLeaveItsItemsClear)
     EXPECT_GE(groups, 3);
     Form1 = nullptr;
 }
+
+INSTANTIATE_TEST_SUITE_P(Language, CaptionFitTest, ::testing::Values("en", "de", "fr"));
 
 } // namespace

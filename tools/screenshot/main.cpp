@@ -1,7 +1,8 @@
 // Developer tool: renders the program's windows for a folder to PNG files without running the
 // message loop. Usage: quorvix-screenshot OUT_PREFIX [FOLDER]
 // writes OUT_PREFIX-splash.png, OUT_PREFIX-single.png, OUT_PREFIX-group.png and
-// OUT_PREFIX-about.png.
+// OUT_PREFIX-about.png. The windows speak the language the locale variables ask for
+// (LANGUAGE=de quorvix-screenshot ...).
 
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "forms/about.h"
 #include "forms/quorv1.h"
 #include "forms/splash.h"
+#include "platform/Translate.h"
 #include "ui/Application.h"
 #include "ui/qt/QtHost.h"
 
@@ -50,6 +52,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication qtApp(argc, argv);
+    // In the language the locale variables ask for, as the program starts.
+    l10n::loadTranslation();
     TApplication app;
     Application = &app;
     QtHost host;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Translate.h"
 #include "ui/qt/QtText.h"
 
 namespace {
@@ -34,6 +35,24 @@ QMessageBox::StandardButton standardButton(TBoxButton b)
         break;
     }
     return QMessageBox::NoButton;
+}
+
+// The button's caption in the loaded language; in English, Qt's own.
+QString buttonText(TBoxButton b)
+{
+    switch (b) {
+    case TBoxButton::Ok:
+        return qtext::toQt(l10n::translate("QtBox", "OK"));
+    case TBoxButton::Cancel:
+        return qtext::toQt(l10n::translate("QtBox", "Cancel"));
+    case TBoxButton::Yes:
+        return qtext::toQt(l10n::translate("QtBox", "&Yes"));
+    case TBoxButton::No:
+        return qtext::toQt(l10n::translate("QtBox", "&No"));
+    case TBoxButton::None:
+        break;
+    }
+    return {};
 }
 
 QMessageBox::Icon boxIcon(TBoxIcon icon)
@@ -114,6 +133,8 @@ TBoxButton showMessageBox(const TBoxRequest& box, QWidget* owner)
         QPushButton* qb = mb.addButton(standardButton(b));
         if (!qb)
             continue;
+        if (!l10n::language().empty())
+            qb->setText(buttonText(b));
         buttons.emplace_back(qb, b);
         if (b == box.defaultButton)
             mb.setDefaultButton(qb);

@@ -1,9 +1,11 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/Translate.h"
 #include "ui/UpDown.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
+#include "ui/qt/QtText.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ private:
         auto* b = new QToolButton(widget());
         b->setArrowType(type);
         b->setAutoRepeat(true);
-        b->setAccessibleName(up ? "Up" : "Down");
+        b->setAccessibleName(qtext::toQt(up ? l10n::translate("TUpDown", "Up")
+                                            : l10n::translate("TUpDown", "Down")));
         watch(b);
         alsoBlock(b);
         connect(b, &QToolButton::clicked, this, [this, up] { upDown_.userStep(up); });
