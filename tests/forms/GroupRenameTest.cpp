@@ -1,6 +1,7 @@
 // The "Group" page on real folders: numbered names, the checks before a run, moves the file
 // system refuses, and the option boxes.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
@@ -732,6 +733,39 @@ TEST_F(GroupRename, AListedFileReplacedByAFolderOrALinkIsNotFound)
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a", "v.txt"}));
     EXPECT_EQ(folder.Read("v.txt/inside"), "x");
     EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1}));
+}
+
+// The list tells a link to a file from a plain file: a link put where it showed a plain file
+// is not the entry, while a plain file saved over the name is, and so is a listed link.
+TEST_F(GroupRename, ALinkPutWhereTheListShowedAPlainFileIsNotFound)
+{
+    folder.AddFile("t", "target");
+    ASSERT_EQ(::symlink("t", (folder / "l").c_str()), 0);
+    Open({"a", "v.txt"});
+    const std::vector<std::string> listed = List()->Items();
+    ASSERT_EQ(listed, (std::vector<std::string>{"a", "l", "t", "v.txt"}));
+    EXPECT_TRUE(List()->IsLink(1));
+    EXPECT_FALSE(List()->IsLink(0) || List()->IsLink(2) || List()->IsLink(3));
+    ASSERT_EQ(::unlink((folder / "v.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("t", (folder / "v.txt").c_str()), 0);
+    ASSERT_EQ(::unlink((folder / "a").c_str()), 0);
+    folder.AddFile("a", "saved anew");
+    Select({0, 1, 3});
+    Apply(plain("1", "g"));
+
+    host.Expect("Some files could not be renamed:\nv.txt -> g3.txt: The system cannot find the "
+                "file specified.");
+    Run();
+
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"g1", "g2", "t", "v.txt"}));
+    EXPECT_EQ(folder.Read("g1"), "saved anew");
+    struct stat st {};
+    ASSERT_EQ(::lstat((folder / "g2").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat((folder / "v.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{3}));
+    EXPECT_TRUE(List()->IsLink(1)); // the renamed link is still shown as one
 }
 
 // A ring whose last move fails leaves its file at the temporary name, which the entry shows,
