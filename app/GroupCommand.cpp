@@ -218,7 +218,8 @@ int runGroup(const std::string& folder, const GroupOptions& options, std::ostrea
     std::vector<TListedEntry> entries;
     entries.reserve(std::size_t(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
-        entries.push_back({list.ItemView(i), true, TShownAs::FileOrLink});
+        entries.push_back(
+            {list.ItemView(i), true, list.IsLink(i) ? TShownAs::Link : TShownAs::File});
     TPlan plan = PlanGroupRun(list.Directory(), entries, settingsOf(options), TDiskCheck::Whole);
     if (options.dryRun)
         return printPlan(plan, out, err);

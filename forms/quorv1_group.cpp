@@ -235,7 +235,8 @@ std::vector<TListedEntry> listedEntries(const TFileListBox& list)
     std::vector<TListedEntry> entries;
     entries.reserve(std::size_t(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
-        entries.push_back({list.ItemView(i), list.Selected(i)});
+        entries.push_back(
+            {list.ItemView(i), list.Selected(i), list.IsLink(i) ? TShownAs::Link : TShownAs::File});
     return entries;
 }
 

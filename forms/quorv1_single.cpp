@@ -152,7 +152,8 @@ bool TForm1::renameFile()
     if (newName == sOriFileName + "." + sOriFileExt)
         return true;
     const std::string source = sOriDiskName;
-    TPlan plan = PlanSingleRename(FileListBox1->Directory(), index, source, newName);
+    TPlan plan = PlanSingleRename(FileListBox1->Directory(), index, source, newName,
+                                  FileListBox1->IsLink(index) ? TShownAs::Link : TShownAs::File);
     const TRunOutcome outcome = CarryOut(plan, journalOpener());
     const TEntryOutcome& move = outcome.Rows.front();
     // The entry always names the file as it now stands on disk, also after a failure that

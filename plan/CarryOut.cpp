@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "plan/PlanState.h"
 #include "platform/ErrorText.h"
@@ -56,14 +60,14 @@ bool isTheEntry(const TPlan::TState& plan, std::size_t move, std::size_t r)
     return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// A temporary name the move itself chose is kept in the plan's store, which the outcome's
-// names are views of.
 // Where a failure left the file: at its temporary name.
 std::string nowNamed(std::string_view temporary)
 {
     return l10n::arg(l10n::translate("plan", " (the file is now named %1)"), {temporary});
 }
 
+// A temporary name the move itself chose is kept in the plan's store, which the outcome's
+// names are views of.
 void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* names = nullptr)
 {
     o.Moved = false;
@@ -80,38 +84,93 @@ void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* 
         o.Whereabouts = l10n::translate("plan", " (the file now has both names)");
 }
 
-// One move of the plan, told to the journal. A ring's first row moves twice: its second move
-// starts from the temporary name and happens only when the first did.
-void makeMove(TPlan::TState& plan, std::size_t k, std::vector<TEntryOutcome>& outcomes)
+// A move not made because an earlier move of the same row failed: that failure stands.
+constexpr DWORD notTried = ~DWORD(0);
+
+// What the moves left, per move of the plan: 0 for a move made, else its reason; the whole
+// result of each move the disk refused, in the order of the moves.
+struct TMoveResults {
+    std::vector<DWORD> errors;
+    std::vector<std::pair<std::size_t, TMoveResult>> refused;
+};
+
+bool isRingMove(const TPlanRow& row, std::string_view name)
 {
-    const std::size_t r = plan.moveRows[k];
-    const TPlanRow& row = plan.rows[r];
-    const TPlannedMoveView& m = plan.moves[k];
-    TEntryOutcome& o = outcomes[r];
-    const bool fromTemporary = !row.Temporary.empty() && m.OldName.data() == row.Temporary.data();
-    if (fromTemporary && o.NameOnDisk.data() != row.Temporary.data()) {
-        plan.journal.Moved(k, o.Error != 0 ? o.Error : ERROR_FILE_NOT_FOUND);
-        return;
-    }
-    if (!fromTemporary && !isTheEntry(plan, k, r)) {
-        plan.journal.Moved(k, ERROR_FILE_NOT_FOUND);
-        fail(o, ERROR_FILE_NOT_FOUND, nullptr);
-        return;
-    }
-    // The plan's names end in a NUL.
-    TMoveResult result = MoveEntry(m.OldName.data(), m.NewName.data());
-    plan.journal.Moved(k, result.Error);
-    if (result.Moved()) {
-        o.NameOnDisk = m.NewName;
-        o.Moved = m.NewName.data() == row.DiskName.data();
-        return;
-    }
-    fail(o, result.Error, &result, &plan.names);
-    if (fromTemporary && result.Temporary.empty()) {
-        o.NameOnDisk = row.Temporary;
-        o.Whereabouts = nowNamed(row.Temporary);
+    return !row.Temporary.empty() && name.data() == row.Temporary.data();
+}
+
+// The moves in the plan's order, each told to the journal. A move waits for the move that
+// frees its new name; when that one failed, the name is still taken, and the move is refused
+// as taken without being tried (so is every move waiting for it in turn). A ring's first row
+// moves twice: its second move starts from the temporary name and happens only when the
+// first did. Only the moves themselves are made here; what they mean for the rows is worked
+// out afterwards.
+void makeMoves(TPlan::TState& plan, TMoveResults& results)
+{
+    const std::size_t count = plan.moves.size();
+    results.errors.assign(count, 0);
+    // Per row: its file has left its old name, which is free for the row waiting for it.
+    std::vector<unsigned char> left(plan.rows.size(), 0);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t r = plan.moveRows[k];
+        const TPlanRow& row = plan.rows[r];
+        const TPlannedMoveView& m = plan.moves[k];
+        const bool fromTemporary = isRingMove(row, m.OldName);
+        const bool toTemporary = isRingMove(row, m.NewName);
+        const int holder = toTemporary ? -1 : plan.holders[r];
+        DWORD error = 0;
+        if (fromTemporary && !left[r])
+            error = notTried;
+        else if (holder != -1 && !left[std::size_t(holder)])
+            error = ERROR_ALREADY_EXISTS;
+        else if (!fromTemporary && !isTheEntry(plan, k, r))
+            error = ERROR_FILE_NOT_FOUND;
+        else {
+            // The plan's names end in a NUL.
+            TMoveResult result = MoveEntry(m.OldName.data(), m.NewName.data());
+            error = result.Error;
+            if (error != 0)
+                results.refused.emplace_back(k, std::move(result));
+            else
+                left[r] = 1;
+        }
+        results.errors[k] = error;
+        plan.journal.Moved(k, error == notTried ? ERROR_FILE_NOT_FOUND : error);
     }
 }
+
+// Each row's outcome from its moves' results, in the plan's order.
+void takeResults(TPlan::TState& plan, TMoveResults& results, std::vector<TEntryOutcome>& outcomes)
+{
+    auto next = results.refused.begin();
+    for (std::size_t k = 0; k < plan.moves.size(); ++k) {
+        const DWORD error = results.errors[k];
+        if (error == notTried)
+            continue;
+        const std::size_t r = plan.moveRows[k];
+        const TPlanRow& row = plan.rows[r];
+        const TPlannedMoveView& m = plan.moves[k];
+        TEntryOutcome& o = outcomes[r];
+        if (error == 0) {
+            o.NameOnDisk = m.NewName;
+            o.Moved = m.NewName.data() == row.DiskName.data();
+            continue;
+        }
+        const bool tried = next != results.refused.end() && next->first == k;
+        fail(o, error, tried ? &next->second : nullptr, &plan.names);
+        const bool movedAway = tried && !next->second.Temporary.empty();
+        if (tried)
+            ++next;
+        if (isRingMove(row, m.OldName) && !movedAway) {
+            o.NameOnDisk = row.Temporary;
+            o.Whereabouts = nowNamed(row.Temporary);
+        }
+    }
+}
+
+// Large runs make their moves on a thread of their own while every row's outcome is set up
+// beside them: the moves keep the kernel busy for most of the run's time.
+constexpr std::size_t movesOnAThread = 128;
 
 // A row whose new name is its name on disk moves nothing, but its file must still be there as
 // the list showed it.
@@ -135,9 +194,10 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
 {
     TPlan::TState& plan = p.State();
     TRunOutcome out;
-    out.Rows = plannedOutcomes(plan);
-    if (plan.carriedOut)
+    if (plan.carriedOut) {
+        out.Rows = plannedOutcomes(plan);
         return out;
+    }
     plan.carriedOut = true;
     // What the folder's listing told of the files' identities and types is of the time the
     // plan was made: a plan that was shown first goes by the folder as it is now.
@@ -149,8 +209,39 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
                              : plan.journal.OpenHeld(TJournal(), plan.folder, plan.moves);
         out.JournalError = out.Journaled ? 0 : plan.journal.Error();
     }
-    for (std::size_t k = 0; k < plan.moves.size(); ++k)
-        makeMove(plan, k, out.Rows);
+    TMoveResults results;
+    std::exception_ptr failure;
+    std::thread mover;
+    // Whatever happens beside the moves, they are waited for before the plan is looked at.
+    struct TJoin {
+        std::thread& thread;
+        ~TJoin()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinMover{mover};
+    if (plan.moves.size() >= movesOnAThread) {
+        try {
+            mover = std::thread([&] {
+                try {
+                    makeMoves(plan, results);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    const bool beside = mover.joinable();
+    if (!beside)
+        makeMoves(plan, results);
+    out.Rows = plannedOutcomes(plan);
+    if (beside)
+        mover.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    takeResults(plan, results, out.Rows);
     checkUnchanged(plan, out.Rows);
     plan.journal.Close();
     out.Renamed.reserve(plan.rows.size());

@@ -258,4 +258,5 @@ void OrderMoves(TPlan::TState& plan, TDiskCheck check)
     plan.moves.reserve(plan.rows.size());
     plan.moveRows.reserve(plan.rows.size());
     emitMoves(plan, names, waits);
+    plan.holders = std::move(waits.holder);
 }

@@ -18,6 +18,9 @@ struct TPlan::TState {
     std::vector<TShownAs> shownAs; // of each row
     std::vector<TPlannedMoveView> moves;
     std::vector<std::size_t> moveRows;
+    // Per row: the row whose old name its new name is, which has to move away first; -1 for
+    // none. A ring's first row waits for it only with its last move, from the temporary name.
+    std::vector<int> holders;
     std::size_t refused = 0;
     TJournalRun journal;
     // When the folder's listing was read ahead: a plan shown for a while before it is carried

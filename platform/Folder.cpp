@@ -183,11 +183,18 @@ EnteredFolder::Kind EnteredFolder::kindOf(const char* name, unsigned char type) 
         return Kind::Folder;
     if (type != DT_LNK && type != DT_UNKNOWN)
         return Kind::Other;
-    // A link counts as what it leads to; a dangling one as nothing.
+    // A link counts as what it leads to; a dangling one as nothing. Where the entry does not
+    // tell its type, the name itself is looked at first: a plain file costs one stat.
     struct stat st;
-    if (::fstatat(::dirfd(dir_), name, &st, 0) != 0)
+    bool link = type == DT_LNK;
+    if (!link) {
+        if (::fstatat(::dirfd(dir_), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return Kind::Other;
+        link = S_ISLNK(st.st_mode);
+    }
+    if (link && ::fstatat(::dirfd(dir_), name, &st, 0) != 0)
         return Kind::Other;
     if (S_ISREG(st.st_mode))
-        return Kind::File;
+        return link ? Kind::LinkToFile : Kind::File;
     return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
 }

@@ -53,7 +53,8 @@ public:
     EnteredFolder(const EnteredFolder&) = delete;
     EnteredFolder& operator=(const EnteredFolder&) = delete;
 
-    enum class Kind { File, Folder, Other };
+    // A link to a file is listed as a file, but it is not the same entry as a plain file.
+    enum class Kind { File, LinkToFile, Folder, Other };
     // Calls visit(name, kind) for every name but "." and "..". The type comes from the folder
     // entry itself; only links and names of unknown type cost a stat. The entries come
     // straight from the kernel, a buffer at a time: readdir's own work for each entry would

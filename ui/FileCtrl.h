@@ -60,6 +60,9 @@ public:
     int Count() const { return int(items_.size()); }
     std::string Item(int i) const { return std::string(items_[std::size_t(i)]); }
     std::string_view ItemView(int i) const { return items_[std::size_t(i)]; }
+    // Whether entry i was listed as a link to a file rather than as a plain file; a rename
+    // keeps it.
+    bool IsLink(int i) const { return i >= 0 && i < Count() && items_.marked(std::size_t(i)); }
     // Replaces entry i's text where it stands: no sorting, no event. With multiple selection the
     // entry ends up unselected; with single selection the current entry stays selected.
     void SetItem(int i, const std::string& text);

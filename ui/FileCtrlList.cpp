@@ -88,7 +88,8 @@ FileGather::FileGather(const std::string& mask, bool keepNames) : keepNames_(kee
 
 void FileGather::Take(const char* name, EnteredFolder::Kind kind)
 {
-    if (name[0] == '.' || kind != EnteredFolder::Kind::File || wildcards_.empty())
+    const bool link = kind == EnteredFolder::Kind::LinkToFile;
+    if (name[0] == '.' || (kind != EnteredFolder::Kind::File && !link) || wildcards_.empty())
         return;
     const std::string_view n(name);
     bool copied = false;
@@ -100,9 +101,9 @@ void FileGather::Take(const char* name, EnteredFolder::Kind kind)
             if (!w.Matches(scratch_))
                 continue;
         }
-        Sum.add(n);
+        Sum.add(n, link);
         if (keepNames_)
-            Names.push_back(n);
+            Names.push_back(n, link);
     }
 }
 

@@ -26,13 +26,17 @@ void TNameList::reserve(std::size_t entries, std::size_t bytes)
     bytes_.reserve(bytes + entries);
 }
 
-void TNameList::push_back(std::string_view name)
+void TNameList::push_back(std::string_view name, bool marked)
 {
     if (bytes_.size() + stored(name.size()) > UINT32_MAX)
         throw std::length_error("name list too large");
     if (count_ % groupSize == 0)
         groups_.push_back(std::uint32_t(bytes_.size()));
     appendRecord(bytes_, name);
+    if (marked && marks_.size() < count_)
+        marks_.assign(count_, false); // the entries before were not marked
+    if (marked || !marks_.empty())
+        marks_.push_back(marked);
     ++count_;
     if (!movedTo_.empty())
         movedTo_.push_back(notMoved);
@@ -105,6 +109,7 @@ void TNameList::clear()
     std::string().swap(bytes_);
     std::vector<std::uint32_t>().swap(groups_);
     std::vector<std::uint32_t>().swap(movedTo_);
+    std::vector<bool>().swap(marks_);
     count_ = 0;
     unused_ = 0;
 }
@@ -141,7 +146,7 @@ TNameList TNameList::reordered(const std::vector<std::uint32_t>& order) const
     out.groups_.reserve(order.size() / groupSize + 1);
     out.bytes_.reserve(bytes_.size() - unused_);
     for (std::uint32_t i : order)
-        out.push_back(names[i]);
+        out.push_back(names[i], marked(i));
     return out;
 }
 
@@ -232,9 +237,11 @@ std::uint64_t keyedHash(std::string_view s)
 
 } // namespace
 
-void TNameSum::add(std::string_view name)
+void TNameSum::add(std::string_view name, bool marked)
 {
-    const std::uint64_t h = keyedHash(name);
+    std::uint64_t h = keyedHash(name);
+    if (marked)
+        h = (h ^ 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;
     sum_ += h;
     mixed_ += (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ULL;
     ++count_;
@@ -243,6 +250,7 @@ void TNameSum::add(std::string_view name)
 TNameSum SumOf(const TNameList& names)
 {
     TNameSum sum;
-    names.forEach([&](std::string_view n) { sum.add(n); });
+    std::size_t i = 0;
+    names.forEach([&](std::string_view n) { sum.add(n, names.marked(i++)); });
     return sum;
 }

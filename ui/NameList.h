@@ -27,11 +27,14 @@ public:
         return record(at);
     }
 
+    // Whether entry i was marked when it was added (the file list marks links to files).
+    bool marked(std::size_t i) const { return !marks_.empty() && marks_[i]; }
+
     void reserve(std::size_t entries, std::size_t bytes);
-    void push_back(std::string_view name);
-    // Entry i takes another name where it stands. The new name goes to the end of the buffer
-    // (the old one stays, so its group is still walked as before) and the entry is marked as
-    // moved there. Once the unused bytes make up half the buffer, it is packed again.
+    void push_back(std::string_view name, bool marked = false);
+    // Entry i takes another name where it stands, and keeps its mark. The new name goes to the end
+    // of the buffer (the old one stays, so its group is still walked as before) and the entry is
+    // marked as moved there. Once the unused bytes make up half the buffer, it is packed again.
     void set(std::size_t i, std::string_view name);
     // Many entries take other names at once, each index once and in rising order: the list is
     // built again in one pass, where one set() after another would walk each entry's group and
@@ -89,6 +92,8 @@ private:
     // the first replacement until the next packing or reading.
     static constexpr std::uint32_t notMoved = UINT32_MAX;
     std::vector<std::uint32_t> movedTo_;
+    // A bit per entry, kept only from the first marked entry on: most folders have none.
+    std::vector<bool> marks_;
 };
 
 // What a list of names holds, whatever their order: the same names, each as many times, give
@@ -98,7 +103,8 @@ private:
 // same sum only by a chance of about one in 2^64 per reading.
 class TNameSum {
 public:
-    void add(std::string_view name);
+    // A marked name counts as another name than the same name unmarked.
+    void add(std::string_view name, bool marked = false);
     bool operator==(const TNameSum&) const = default;
 
 private:

@@ -1,6 +1,7 @@
 // The "Group" page on real folders: numbered names, the checks before a run, moves the file
 // system refuses, and the option boxes.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
@@ -493,23 +494,25 @@ TEST_F(GroupRename, MovesEachEntryByItsExactNameAndNeverItsTwin)
     EXPECT_EQ(folder.Read("n4"), "content of foo.");
 }
 
-// A selected "n1" vanished, and an earlier entry of the run took its name: the file there now
-// is the one just moved, which the entry "n1" never stood for, so it stays where the run put it.
-TEST_F(GroupRename, EntryWhoseNameTheRunGaveMeanwhileIsNotFound)
+// A selected "n1" vanished before the run. "a" waits for "n1" to move on to "n2"; that move
+// fails, so "n1" counts as still taken and "a" is refused as taken without being tried, though
+// the name is free now: a run whose move fails leaves what waited for it as it was, and moving
+// one entry after another in list order, which would have given "a" the name, no longer holds.
+TEST_F(GroupRename, EntryWaitingForAVanishedEntrysNameIsRefusedAsTaken)
 {
     Open({"a", "n1"});
     Select({0, 1});
     Apply(plain("1", "n"));
     ASSERT_EQ(::unlink((folder / "n1").c_str()), 0);
 
-    host.Expect("Some files could not be renamed:\nn1 -> n2: The system cannot find the file "
-                "specified.");
+    host.Expect("Some files could not be renamed:\na -> n1: " + alreadyExists +
+                "\nn1 -> n2: The system cannot find the file specified.");
     Run();
 
-    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"n1", "n1"}));
-    EXPECT_EQ(SelectedEntries(), (std::vector<int>{1}));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"n1"}));
-    EXPECT_EQ(folder.Read("n1"), "content of a");
+    EXPECT_EQ(List()->Items(), (std::vector<std::string>{"a", "n1"}));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(folder.Read("a"), "content of a");
 }
 
 // A name the list would not show is refused for each entry, and the run goes on.
@@ -730,6 +733,39 @@ TEST_F(GroupRename, AListedFileReplacedByAFolderOrALinkIsNotFound)
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a", "v.txt"}));
     EXPECT_EQ(folder.Read("v.txt/inside"), "x");
     EXPECT_EQ(SelectedEntries(), (std::vector<int>{0, 1}));
+}
+
+// The list tells a link to a file from a plain file: a link put where it showed a plain file
+// is not the entry, while a plain file saved over the name is, and so is a listed link.
+TEST_F(GroupRename, ALinkPutWhereTheListShowedAPlainFileIsNotFound)
+{
+    folder.AddFile("t", "target");
+    ASSERT_EQ(::symlink("t", (folder / "l").c_str()), 0);
+    Open({"a", "v.txt"});
+    const std::vector<std::string> listed = List()->Items();
+    ASSERT_EQ(listed, (std::vector<std::string>{"a", "l", "t", "v.txt"}));
+    EXPECT_TRUE(List()->IsLink(1));
+    EXPECT_FALSE(List()->IsLink(0) || List()->IsLink(2) || List()->IsLink(3));
+    ASSERT_EQ(::unlink((folder / "v.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("t", (folder / "v.txt").c_str()), 0);
+    ASSERT_EQ(::unlink((folder / "a").c_str()), 0);
+    folder.AddFile("a", "saved anew");
+    Select({0, 1, 3});
+    Apply(plain("1", "g"));
+
+    host.Expect("Some files could not be renamed:\nv.txt -> g3.txt: The system cannot find the "
+                "file specified.");
+    Run();
+
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"g1", "g2", "t", "v.txt"}));
+    EXPECT_EQ(folder.Read("g1"), "saved anew");
+    struct stat st {};
+    ASSERT_EQ(::lstat((folder / "g2").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat((folder / "v.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(SelectedEntries(), (std::vector<int>{3}));
+    EXPECT_TRUE(List()->IsLink(1)); // the renamed link is still shown as one
 }
 
 // A ring whose last move fails leaves its file at the temporary name, which the entry shows,

@@ -247,13 +247,15 @@ bool groupRun(Random& r, World& w)
     TFileListBox& list = w.List();
     randomGroupSettings(r, *w.form);
     bool vanished = false;
+    std::string gone;   // the selected entry whose file vanished
     if (r.Chance(30)) { // a selected file vanishes before the run
         std::vector<int> present;
         for (int i = 0; i < list.Count(); ++i)
             if (list.Selected(i) && w.dir.Exists(list.Item(i)))
                 present.push_back(i);
         if (!present.empty()) {
-            w.Remove(list.Item(r.Pick(present)));
+            gone = list.Item(r.Pick(present));
+            w.Remove(gone);
             vanished = true;
         }
     }
@@ -294,18 +296,20 @@ bool groupRun(Random& r, World& w)
             }
             if (b.selected) {
                 refused.push_back(b.entry);
-                // Taken: by a file that stays, or by an earlier entry given the same name.
+                // Taken: by a file that stays, by an earlier entry given the same name, or by
+                // the vanished entry, whose move failed and so never freed its name.
                 const std::string& wanted = newNames[i];
-                const bool taken = !wanted.empty() && w.dir.Exists(wanted);
+                const bool taken = !wanted.empty() && (w.dir.Exists(wanted) || wanted == gone);
                 if (!taken && claims[wanted] == 0 && !wanted.empty() &&
                     w.host.boxes.size() > boxes) {
                     const std::string& text = w.host.boxes.back().text;
                     const std::string line = b.entry + " -> " + wanted + ": ";
                     const std::size_t at = text.find(line);
-                    if (at != std::string::npos)
+                    if (at != std::string::npos) {
                         EXPECT_NE(text.substr(at + line.size(), 52),
                                   "Cannot create a file when that file already exists.")
                             << wanted;
+                    }
                 }
                 ++claims[wanted];
             }

@@ -377,6 +377,28 @@ TEST_F(SingleRenameTest, OnlyTheFileTheListShowedIsRenamed)
     EXPECT_EQ(dir.Read("b.txt"), "saved anew");
 }
 
+// A link put where the list showed a plain file is not the entry; a listed link is renamed.
+TEST_F(SingleRenameTest, ALinkPutWhereTheListShowedAPlainFileIsNotRenamed)
+{
+    Create({"t", "v.txt"});
+    ASSERT_EQ(::symlink("t", (dir / "l.txt").c_str()), 0);
+    Show();
+    ASSERT_EQ(Entries(), (Names{"l.txt", "t", "v.txt"}));
+    ASSERT_TRUE(List().IsLink(0));
+    ASSERT_EQ(::unlink((dir / "v.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("t", (dir / "v.txt").c_str()), 0);
+    Click(2);
+    form->FileNameEdit->SetText("x");
+    host.Expect(FailedRenameText(SystemErrorText(ERROR_FILE_NOT_FOUND), "v.txt", "x.txt"));
+    form->BitBtn3->userClick();
+    Click(0);
+    form->FileNameEdit->SetText("m");
+    form->BitBtn3->userClick();
+    EXPECT_EQ(OnDisk(), (Names{"m.txt", "t", "v.txt"}));
+    EXPECT_EQ(Entries(), (Names{"m.txt", "t", "v.txt"}));
+    EXPECT_EQ(dir.Read("m.txt"), "t");
+}
+
 struct FallbackCase {
     const char* name;
     std::function<void(TMoveCalls&)> change; // on top of a file system without no-replace rename

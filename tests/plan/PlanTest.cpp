@@ -148,6 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PlannedRuns, ::testing::Values(
     RunCase{"an entry whose file is gone is not found, and the ring beside it is done",
             {"1", "2"}, {"*2", "*1", "*3"}, numbered("", 1),
             {{"1", "2"}, {"2", "1"}}, {"3"}, {ERROR_FILE_NOT_FOUND}},
+    RunCase{"a chain whose free end is gone: every entry waiting for it is refused as taken",
+            {"x", "p0"}, {"*x", "*p0", "*p1"}, numbered("p", 0),
+            {{"p0", "p0"}, {"x", "x"}}, {"x", "p0", "p1"}, {taken, taken, ERROR_FILE_NOT_FOUND}},
+    RunCase{"a ring whose first file is gone: the others keep their names",
+            {"1", "2"}, {"*3", "*1", "*2"}, numbered("", 1),
+            {{"1", "1"}, {"2", "2"}}, {"3", "1", "2"}, {ERROR_FILE_NOT_FOUND, taken, taken}},
     RunCase{"the number suffix with the old name left out",
             {"a.txt"}, {"*a.txt"},
             [] { TGroupSettings s = numbered("x", 7); s.NumberSuffix = "-s"; return s; }(),
@@ -280,6 +286,41 @@ TEST(PlannedRun, AFileLeftAtItsTemporaryNameIsNamedSo)
                   temporary + ")");
     EXPECT_TRUE(outcome.Rows[1].Moved);
     EXPECT_EQ(filesIn(dir), (Files{{"2", "1"}, {temporary, "2"}}));
+}
+
+// A move that fails while the run is carried out leaves its name taken: the moves waiting for
+// it down the chain, round the ring too, are refused as taken and never tried, also where the
+// failure left the name free. The ring's first file stays at its temporary name.
+TEST(PlannedRun, TheMovesWaitingForAFailedMoveAreRefusedWithoutBeingTried)
+{
+    TempFolder dir;
+    make(dir, {"1", "2", "3", "x"});
+    // x -> 4 stands alone; the ring 3 -> 1 -> 2 -> 3 loses "2" before it is carried out.
+    const Names texts = {"*3", "*1", "*2", "*x"};
+    TGroupSettings s = numbered("", 1);
+    TPlan plan = PlanGroupRun(dir.Path(), listed(texts), s);
+    ASSERT_EQ(plan.Rows()[0].Status, TRowStatus::ThroughTemporary);
+    const std::string temporary(plan.Rows()[0].Temporary);
+    ASSERT_EQ(::unlink("2"), 0);
+    std::vector<std::pair<std::string, std::string>> tried;
+    TMoveCallsScope scope(ChangedMoveCalls([&](TMoveCalls& c) {
+        c.RenameNoReplace = [&](const char* from, const char* to) {
+            tried.emplace_back(from, to);
+            return SystemMoveCalls().RenameNoReplace(from, to);
+        };
+    }));
+    const TRunOutcome outcome = CarryOut(plan);
+    EXPECT_EQ(tried, (std::vector<std::pair<std::string, std::string>>{
+                         {"3", temporary}, {"2", "3"}, {"x", "4"}}));
+    EXPECT_EQ(filesIn(dir), (Files{{"1", "1"}, {"4", "x"}, {temporary, "3"}}));
+    ASSERT_EQ(outcome.Failed, 3u);
+    EXPECT_EQ(FailureLine(plan.Rows()[0], outcome.Rows[0]),
+              "3 -> 1: " + SystemErrorLine(taken) + " (the file is now named " + temporary + ")");
+    EXPECT_EQ(outcome.Rows[0].NameOnDisk, temporary);
+    EXPECT_EQ(FailureLine(plan.Rows()[1], outcome.Rows[1]), "1 -> 2: " + SystemErrorLine(taken));
+    EXPECT_EQ(FailureLine(plan.Rows()[2], outcome.Rows[2]),
+              "2 -> 3: " + SystemErrorLine(ERROR_FILE_NOT_FOUND));
+    EXPECT_TRUE(outcome.Rows[3].Moved);
 }
 
 // Cut off by a crash after each number of moves, the ring is undone exactly.

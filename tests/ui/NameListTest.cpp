@@ -127,6 +127,40 @@ TEST(NameList, ReorderedAndCleared)
     EXPECT_EQ(l.strings(), (Names{"again"}));
 }
 
+// The file list marks the links to files among its entries: the marks go with their entries
+// through reordering, replacements (one or many) and packing, and a marked name sums as
+// another name than the same name unmarked.
+TEST(NameList, MarksStayWithTheirEntries)
+{
+    TNameList l;
+    l.push_back("link", true);
+    l.push_back("file");
+    l.push_back("other link", true);
+    TNameList sorted = l.reordered({1, 0, 2});
+    EXPECT_EQ(sorted.strings(), (Names{"file", "link", "other link"}));
+    EXPECT_FALSE(sorted.marked(0));
+    EXPECT_TRUE(sorted.marked(1));
+    EXPECT_TRUE(sorted.marked(2));
+    sorted.set(1, "renamed link");
+    sorted.setMany({{0, "renamed file"}, {2, "x"}});
+    for (int i = 0; i < 300; ++i) // enough replacements to pack the list
+        sorted.set(0, std::string(40, char('a' + i % 26)));
+    EXPECT_FALSE(sorted.marked(0));
+    EXPECT_TRUE(sorted.marked(1));
+    EXPECT_TRUE(sorted.marked(2));
+    EXPECT_FALSE(listOf({"a", "b"}).marked(1));
+
+    TNameList plain = listOf({"file", "link"});
+    TNameList linked;
+    linked.push_back("file");
+    linked.push_back("link", true);
+    EXPECT_NE(SumOf(plain), SumOf(linked));
+    TNameList again;
+    again.push_back("link", true);
+    again.push_back("file");
+    EXPECT_EQ(SumOf(again), SumOf(linked));
+}
+
 TEST(NameList, SumTellsTheSameNamesInAnyOrderFromOtherNames)
 {
     auto sum = [](const std::vector<std::string>& names) {
