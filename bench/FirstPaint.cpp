@@ -33,10 +33,21 @@ public:
 
     bool eventFilter(QObject* target, QEvent* e) override
     {
+        // The program may watch for its own first paint to start work after it (the journal's
+        // upkeep): this watch goes first, so that work is not counted. The filter installed
+        // last sees an event first, so it is installed again once the main window shows,
+        // after the program's own.
+        if (!moved_ && e->type() == QEvent::Show && target == mainWindow_()) {
+            moved_ = true;
+            QTimer::singleShot(0, this, [this] {
+                qApp->removeEventFilter(this);
+                qApp->installEventFilter(this);
+            });
+        }
         if (!seen_ && e->type() == QEvent::Paint && target == mainWindow_()) {
             seen_ = true;
             // The window's widgets are painted and flushed in the same pass: report after it.
-            QTimer::singleShot(0, [this] { report(); });
+            QTimer::singleShot(0, this, [this] { report(); });
         }
         return false;
     }
@@ -83,6 +94,7 @@ private:
     std::function<QWidget*()> mainWindow_;
     std::function<void()> switchPage_;
     bool seen_ = false;
+    bool moved_ = false;
 };
 
 } // namespace

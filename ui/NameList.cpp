@@ -189,26 +189,50 @@ std::uint64_t folded(std::uint64_t a, std::uint64_t b)
     return std::uint64_t(r) ^ std::uint64_t(r >> 64);
 }
 
-std::uint64_t word(const char* p, std::size_t n)
+std::uint64_t load8(const char* p)
 {
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, n);
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+std::uint64_t load4(const char* p)
+{
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
     return w;
 }
 
 // A hash keyed by the process's random key, sixteen bytes a step: names of files are short,
-// and a folder read again hashes every one of them.
+// and a folder read again hashes every one of them. The last bytes are read as words that may
+// overlap (with the length, they still stand for every byte), so no byte is read twice over
+// a loop or outside the name.
 std::uint64_t keyedHash(std::string_view s)
 {
     const std::uint64_t* k = processKey().k;
     const char* p = s.data();
-    std::size_t left = s.size();
-    std::uint64_t h = k[0] ^ s.size();
-    for (; left > 16; p += 16, left -= 16)
-        h = folded(word(p, 8) ^ k[1], word(p + 8, 8) ^ h);
-    const std::uint64_t a = word(p, std::min<std::size_t>(left, 8));
-    const std::uint64_t b = left > 8 ? word(p + 8, left - 8) : 0;
-    return folded(folded(a ^ k[1], b ^ k[2] ^ h), k[3] ^ s.size());
+    const std::size_t n = s.size();
+    std::uint64_t h = k[0] ^ n, a = 0, b = 0;
+    if (n <= 16) {
+        if (n >= 8) {
+            a = load8(p);
+            b = load8(p + n - 8);
+        } else if (n >= 4) {
+            a = load4(p);
+            b = load4(p + n - 4);
+        } else if (n > 0) {
+            a = (std::uint64_t(static_cast<unsigned char>(p[0])) << 16) |
+                (std::uint64_t(static_cast<unsigned char>(p[n / 2])) << 8) |
+                static_cast<unsigned char>(p[n - 1]);
+        }
+    } else {
+        std::size_t left = n;
+        for (; left > 16; p += 16, left -= 16)
+            h = folded(load8(p) ^ k[1], load8(p + 8) ^ h);
+        a = load8(p + left - 16);
+        b = load8(p + left - 8);
+    }
+    return folded(folded(a ^ k[1], b ^ k[2] ^ h), k[3] ^ n);
 }
 
 } // namespace
