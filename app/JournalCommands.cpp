@@ -171,7 +171,7 @@ int showHistory(const std::string& folder, std::ostream& out, std::ostream& err)
                             : run.Finished ? QT_TRANSLATE_NOOP("cmdline", "not undone")
                                            : QT_TRANSLATE_NOOP("cmdline", "cut off");
         // English says "1 move" and "2 moves"; each language has its forms for both texts.
-        const int moves = int(run.Moves);
+        const int moves = int(run.Files);
         const std::string counted = moves == 1
                                         ? l10n::translate("cmdline", "%n move", nullptr, moves)
                                         : l10n::translate("cmdline", "%n moves", nullptr, moves);

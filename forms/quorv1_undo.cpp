@@ -41,7 +41,7 @@ void TForm1::mnuUndoLastRenameClick(TObject* Sender)
     if (!last)
         return;
     // A run that was cut off could not tell how far it came: the disk tells.
-    const std::size_t files = last->Finished ? last->Moves : journal.FilesToMoveBack(last->Id);
+    const std::size_t files = last->Finished ? last->Files : journal.FilesToMoveBack(last->Id);
     const std::string question = l10n::arg(
         tr("Undo the last rename of %n files in %1?", nullptr, int(files)), {last->Folder});
     if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes)

@@ -54,7 +54,7 @@ TRunSummary summaryOf(const std::string& id, const TRunFile& run)
         .Id = id,
         .TimeNs = std::int64_t(run.TimeNs),
         .Folder = run.Folder,
-        .Moves = run.MovesDone(),
+        .Files = run.FilesMoved(),
         .Finished = run.Finished,
         .Undone = run.Undone,
     };
@@ -463,7 +463,7 @@ TRunSummary summaryFromDisk(const std::string& id, const TRunFile& run)
     TRunSummary summary = summaryOf(id, run);
     if (!run.Finished && !run.Undone)
         if (const long n = FilesAtNewNames(run, false); n >= 0)
-            summary.Moves = std::size_t(n);
+            summary.Files = std::size_t(n);
     return summary;
 }
 
@@ -506,7 +506,7 @@ std::optional<TRunSummary> TJournal::LastUndoable(const std::string& folder) con
             continue;
         if (!ReadRun(dir.Fd(), *id, run) || !run.Known || run.Folder != wanted)
             continue;
-        if (run.Undone || run.MovesDone() == 0)
+        if (run.Undone || run.FilesMoved() == 0)
             continue;
         // A run cut off before any of its files stood at a new name moved nothing: it is no
         // rename, and the one before it is the last. So is one that ended telling of no move

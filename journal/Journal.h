@@ -61,7 +61,8 @@ struct TRunSummary {
     std::string Id;      // the run's file in the journal
     std::int64_t TimeNs; // when the run began, in nanoseconds since 1970 (UTC)
     std::string Folder;  // the folder the run renamed in
-    std::size_t Moves;   // moves that took place, or may have where the run was cut off
+    std::size_t Files;   // files it moved, or may have where the run was cut off (a file that
+                         // went by way of a temporary name counts once)
     bool Finished;       // the run came to its end (was not cut off)
     bool Undone;
 };

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "journal/Record.h"
 #include "platform/Translate.h"
@@ -164,13 +165,15 @@ void readOutcome(TRecordReader& r, TRunFile& run)
 
 } // namespace
 
-std::size_t TRunFile::MovesDone() const
+std::size_t TRunFile::FilesMoved() const
 {
-    std::size_t n = 0;
+    // A file that went by way of a temporary name has two moves, and counts once.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> files;
     for (const auto& [index, m] : Moves)
         if (m.Present && m.Identity.Known() && m.Outcome != TRunMove::TOutcome::Failed)
-            ++n;
-    return n;
+            files.emplace_back(m.Identity.Device, m.Identity.Inode);
+    std::sort(files.begin(), files.end());
+    return std::size_t(std::unique(files.begin(), files.end()) - files.begin());
 }
 
 TRunFile ParseRun(std::string_view data)

@@ -33,8 +33,9 @@ struct TRunFile {
     bool Undone = false;
     std::vector<std::size_t> DamagedAt;
 
-    // Moves that took place, or may have where the run was cut off before telling.
-    std::size_t MovesDone() const;
+    // Files that moved, or may have where the run was cut off before telling: a file with two
+    // moves (by way of a temporary name) counts once.
+    std::size_t FilesMoved() const;
 };
 
 TRunFile ParseRun(std::string_view data);

@@ -9,7 +9,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "journal/Journal.h"
 #include "journal/Store.h"
@@ -42,11 +47,50 @@ TMoveBack moveBack(int dirFd, const TRunMove& m)
     return row;
 }
 
+// Tells a move of a run cut off that never took place from one that did: undone newest
+// first, the moves before a move stand as the run left them when it is reached. It never took
+// place when its file still has the name it had before it (or before its earlier move: a file
+// that goes by way of a temporary name moves twice), or when its new name still holds the
+// file whose earlier move was to free that name. Each by the file's identity, never the name.
+class TNeverMade {
+public:
+    explicit TNeverMade(const TRunFile& run)
+    {
+        for (const auto& [index, m] : run.Moves)
+            if (m.Present && m.Identity.Known()) {
+                byFile_[{m.Identity.Device, m.Identity.Inode}].push_back({index, &m});
+                byOldName_[m.OldName].push_back({index, &m});
+            }
+    }
+
+    bool Holds(int dirFd, std::uint32_t index, const TRunMove& m,
+               const std::optional<TFileIdentity>& atNew, std::uint64_t runTimeNs) const
+    {
+        if (const auto file = byFile_.find({m.Identity.Device, m.Identity.Inode});
+            file != byFile_.end())
+            for (const auto& [at, earlier] : file->second)
+                if (at <= index && IsRenamedFile(IdentityAt(dirFd, earlier->OldName), m, runTimeNs))
+                    return true;
+        if (const auto freeing = byOldName_.find(m.NewName); atNew && freeing != byOldName_.end())
+            for (const auto& [at, earlier] : freeing->second)
+                if (at < index && IsRenamedFile(atNew, *earlier, runTimeNs))
+                    return true;
+        return false;
+    }
+
+private:
+    using TMoves = std::vector<std::pair<std::uint32_t, const TRunMove*>>;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, TMoves> byFile_;
+    std::unordered_map<std::string_view, TMoves> byOldName_;
+};
+
 // A move back of every move that took place, newest first. A move that did not take place
-// (its file still has the old name) needs none, also where the run was cut off before it
-// could tell.
+// (its file still has the name it had before it) needs none, also where the run was cut off
+// before it could tell, and is no refusal: a run cut off anywhere is undone without a word
+// about the moves it never made.
 void moveAllBack(const TRunFile& run, int dirFd, TUndoReport& report)
 {
+    const TNeverMade neverMade(run);
     for (auto it = run.Moves.rbegin(); it != run.Moves.rend(); ++it) {
         const TRunMove& m = it->second;
         if (!m.Present || !m.Identity.Known() || m.Outcome == TRunMove::TOutcome::Failed ||
@@ -62,7 +106,7 @@ void moveAllBack(const TRunFile& run, int dirFd, TUndoReport& report)
             report.Moves.push_back(moveBack(dirFd, m));
             continue;
         }
-        if (IsRenamedFile(IdentityAt(dirFd, m.OldName), m, run.TimeNs))
+        if (neverMade.Holds(dirFd, it->first, m, atNew, run.TimeNs))
             continue;
         if (atNew)
             report.Moves.push_back(
@@ -106,7 +150,7 @@ std::size_t TJournal::FilesToMoveBack(const std::string& runId) const
     if (!dir.Ok() || !ReadRun(dir.Fd(), runId, run) || !run.Known)
         return 0;
     const long n = FilesAtNewNames(run, false);
-    return n < 0 ? run.MovesDone() : std::size_t(n);
+    return n < 0 ? run.FilesMoved() : std::size_t(n);
 }
 
 TUndoReport TJournal::Undo(const std::string& runId) const

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -243,6 +245,85 @@ TEST(JournalCommands, TheProgramUndoesARunCutOffInTheFolderItStandsIn)
                               .c_str()) >>
                   8,
               1);
+}
+
+// A group run that renumbers a large folder by one (each new name held by the next file, and
+// the list's text order making rings of the numbers) is cut off in the middle; the real
+// program's --undo then gives every file its name back and says nothing but the moves back.
+TEST(JournalCommands, AShiftByOneCutOffInTheMiddleIsUndoneWithoutAFalseRefusal)
+{
+    TempFolder dir;
+    constexpr int n = 3000;
+    for (int i = 1; i <= n; ++i)
+        dir.AddFile("p" + std::to_string(i) + ".txt", std::to_string(i));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TJournalRun::AfterMove = [](std::size_t told) {
+            if (told == n / 2)
+                raise(SIGKILL);
+        };
+        carryOut({"--group", "--prefix", "p", "--no-stem", "--start", "2", dir.Path()});
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    int moved = 0;
+    for (const std::string& name : dir.Names())
+        moved += dir.Read(name) + ".txt" != name.substr(1);
+    ASSERT_GT(moved, 0) << "the run was under way";
+
+    const std::string out = dir.StateHome() + "/out", err = dir.StateHome() + "/err";
+    const int code =
+        std::system(("cd '" + dir.Path() + "' && env -u DISPLAY '" + std::string(QUORVIX_BINARY) +
+                     "' --undo >'" + out + "' 2>'" + err + "'")
+                        .c_str());
+    ASSERT_TRUE(WIFEXITED(code));
+    EXPECT_EQ(WEXITSTATUS(code), 0);
+    std::ifstream errors(err);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(errors), {}), "");
+    const Args names = dir.Names();
+    ASSERT_EQ(names.size(), std::size_t(n));
+    for (int i = 1; i <= n; ++i)
+        ASSERT_EQ(dir.Read("p" + std::to_string(i) + ".txt"), std::to_string(i));
+}
+
+// --history says how many files a run moved: a file that went by way of a temporary name in a
+// swap or a ring counts once.
+TEST(JournalCommands, TheHistoryCountsTheFilesOfSwapsAndRings)
+{
+    struct Row {
+        const char* what;
+        Args files;
+        std::vector<TPlannedMove> moves;
+        const char* counted;
+    };
+    const std::vector<Row> rows = {
+        {"a swap",
+         {"10.txt", "9.txt"},
+         {{"10.txt", "t.txt"}, {"9.txt", "10.txt"}, {"t.txt", "9.txt"}},
+         "2 moves"},
+        {"a ring of three",
+         {"10.txt", "8.txt", "9.txt"},
+         {{"10.txt", "t.txt"}, {"9.txt", "10.txt"}, {"8.txt", "9.txt"}, {"t.txt", "8.txt"}},
+         "3 moves"},
+        {"one file", {"a"}, {{"a", "b"}}, "1 move"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder dir;
+        for (const std::string& f : row.files)
+            dir.AddFile(f, f);
+        recordedRun(dir.Path(), row.moves);
+        const Answer history = carryOut({"--history", dir.Path()});
+        EXPECT_NE(history.out.find("  " + dir.Path() + "  " + row.counted + "  not undone\n"),
+                  std::string::npos)
+            << history.out;
+        const Answer undo = carryOut({"--undo", dir.Path()});
+        EXPECT_EQ(undo.exitCode, 0) << undo.err;
+        EXPECT_EQ(dir.Names(), row.files);
+    }
 }
 
 } // namespace

@@ -151,6 +151,48 @@ TEST_F(UndoInWindow, AJournalOthersMayWriteSaysSoOnceAndTheRenamesGoOn)
     EXPECT_EQ(OnDisk(), (Names{"a.txt", "c.doc"})) << "the run before is there again";
 }
 
+// A swap and a ring of three go by way of a temporary name: the question counts the files
+// renamed, each once.
+TEST_F(UndoInWindow, TheQuestionCountsEachFileOfASwapOrARingOnce)
+{
+    struct Row {
+        const char* what;
+        Names files; // as the list shows them
+        const char* start;
+    };
+    const std::vector<Row> rows = {
+        {"a swap", {"10.txt", "9.txt"}, "9"},
+        {"a ring of three", {"10.txt", "8.txt", "9.txt"}, "8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (&row == &rows.front()) {
+            Open(row.files);
+            form->cmdActiveGroupClick(form->cmdActiveGroup);
+        } else {
+            for (const std::string& f : OnDisk())
+                ASSERT_EQ(unlink((dir / f).c_str()), 0);
+            for (const std::string& f : row.files)
+                dir.AddFile(f, f);
+            form->FileListBox1->Update();
+        }
+        ASSERT_EQ(Entries(), row.files);
+        if (form->cbKeepOriName->Checked())
+            form->cbKeepOriName->userClick();
+        TypeMasked(form->iStartSeqNumber, row.start);
+        for (int i = 0; i < int(row.files.size()); ++i)
+            List().userSelect(i, false, true);
+        form->btnGroupRename->userClick();
+        ASSERT_EQ(OnDisk(), row.files);
+        ASSERT_NE(dir.Read(row.files[0]), row.files[0]) << "the files changed names";
+
+        host.Expect(Question(int(row.files.size())), TBoxButton::Yes);
+        ChooseUndo();
+        for (const std::string& f : row.files)
+            EXPECT_EQ(dir.Read(f), f);
+    }
+}
+
 // The group run cut off: the program is killed after k of its moves, in a process of its own.
 // The journal it leaves reverts every move that took place.
 class CutOffGroupRun : public UndoInWindow, public ::testing::WithParamInterface<int> {};

@@ -127,8 +127,8 @@ TEST_F(JournalTest, HistoryTellsEachRunOfAFolderNewestFirst)
 
     const std::vector<TRunSummary> runs = journal.History(folder());
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].Moves, 1u);
-    EXPECT_EQ(runs[1].Moves, 2u);
+    EXPECT_EQ(runs[0].Files, 1u);
+    EXPECT_EQ(runs[1].Files, 2u);
     for (const TRunSummary& run : runs) {
         EXPECT_EQ(run.Folder, folder());
         EXPECT_TRUE(run.Finished);

@@ -521,7 +521,7 @@ TEST_P(CutOffRun, UndoRevertsEveryMoveThatTookPlace)
     const std::vector<TRunSummary> history = journal.History(folder());
     ASSERT_EQ(history.size(), 2u);
     EXPECT_FALSE(history[0].Finished);
-    EXPECT_EQ(history[0].Moves, std::size_t(k)) << "the disk tells how far the run came";
+    EXPECT_EQ(history[0].Files, std::size_t(k)) << "the disk tells how far the run came";
     const TUndoReport report = journal.UndoLast(folder());
     EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
     EXPECT_EQ(report.Refused(), 0u);
@@ -768,3 +768,114 @@ TEST_F(JournalTest, RandomRunsUndoneNewestFirstGiveTheFirstFolderBack)
 }
 
 } // namespace
+
+namespace {
+
+// A run as a plan records one with rings: a plain move, then two rings of three, each begun by
+// its first file going to a temporary name and ended by that file taking its new name last.
+const Moves ringsRun = {
+    {"x", "y"},     {"a", "tmp-a"}, {"c", "a"}, {"b", "c"},     {"tmp-a", "b"},
+    {"d", "tmp-d"}, {"f", "d"},     {"e", "f"}, {"tmp-d", "e"},
+};
+
+} // namespace
+
+// Cut off after each of its moves, the run is undone exactly, and the moves it never made (a
+// ring's temporary name it never reached, a file still at its old name) are no refusal.
+class CutOffRings : public JournalTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CutOffRings, UndoSaysNothingOfTheMovesThatNeverTookPlace)
+{
+    const int k = GetParam();
+    for (const char* name : {"x", "a", "b", "c", "d", "e", "f"})
+        addFile(name, name);
+    const FolderState before = state();
+    ASSERT_TRUE(RunCutOffAfter(k, [&] {
+        TJournalRun run;
+        if (run.Open(journal, folder(), ringsRun))
+            makeMoves(run, ringsRun);
+    }));
+    ASSERT_NE(state(), before);
+
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    for (const TMoveBack& m : report.Moves)
+        EXPECT_EQ(m.Result, TMoveBackResult::MovedBack) << m.NewName << " -> " << m.OldName;
+    EXPECT_EQ(report.MovedBack(), std::size_t(k)) << "every move that took place went back";
+    EXPECT_TRUE(report.Marked);
+    EXPECT_EQ(state(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, CutOffRings, ::testing::Range(1, int(ringsRun.size()) + 1));
+
+// A move that did take place and cannot go back is still said, also in a run cut off inside a
+// ring, and no other file is moved in its place.
+TEST_F(JournalTest, ARefusalInsideACutOffRingIsStillSaid)
+{
+    for (const char* name : {"x", "a", "b", "c", "d", "e", "f"})
+        addFile(name, name);
+    // Cut off inside the first ring: a is at its temporary name, c at a's name.
+    ASSERT_TRUE(RunCutOffAfter(3, [&] {
+        TJournalRun run;
+        if (run.Open(journal, folder(), ringsRun))
+            makeMoves(run, ringsRun);
+    }));
+    // Someone else moves the file of the temporary name away, and puts another at c's old name.
+    ASSERT_EQ(rename(in("tmp-a").c_str(), in("elsewhere").c_str()), 0);
+    addFile("c", "newcomer");
+
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    std::vector<std::string> refused;
+    for (const TMoveBack& m : report.Moves)
+        if (m.Result != TMoveBackResult::MovedBack)
+            refused.push_back(m.NewName + " -> " + m.OldName + ": " + MoveBackReason(m));
+    EXPECT_EQ(refused, (std::vector<std::string>{
+                           "a -> c: Cannot create a file when that file already exists.",
+                           "tmp-a -> a: The system cannot find the file specified.",
+                       }));
+    EXPECT_EQ(report.MovedBack(), 1u) << "only y went back";
+    EXPECT_EQ(dir.Read("f/x"), "x");
+    EXPECT_EQ(dir.Read("f/a"), "c");
+    EXPECT_EQ(dir.Read("f/c"), "newcomer");
+    EXPECT_EQ(dir.Read("f/elsewhere"), "a");
+    EXPECT_EQ(dir.Read("f/b"), "b");
+}
+
+// The history and the undo count files: one that went by way of a temporary name counts once.
+TEST_F(JournalTest, FilesOfSwapsAndRingsCountOnce)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::string> files;
+        Moves moves;
+        std::size_t count;
+    };
+    const std::vector<Row> rows = {
+        {"a swap", {"10", "9"}, {{"10", "t"}, {"9", "10"}, {"t", "9"}}, 2},
+        {"a ring of three",
+         {"10", "8", "9"},
+         {{"10", "t"}, {"9", "10"}, {"8", "9"}, {"t", "8"}},
+         3},
+        {"a chain", {"1", "2"}, {{"2", "3"}, {"1", "2"}}, 2},
+        {"a swap beside a plain move",
+         {"p", "q", "z"},
+         {{"z", "z2"}, {"p", "t"}, {"q", "p"}, {"t", "q"}},
+         3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const std::string& f : row.files)
+            addFile(f, f);
+        runMoves(row.moves);
+        const std::vector<TRunSummary> history = journal.History(folder());
+        ASSERT_FALSE(history.empty());
+        EXPECT_EQ(history[0].Files, row.count);
+        EXPECT_EQ(journal.FilesToMoveBack(history[0].Id), row.count);
+        const TUndoReport report = journal.UndoLast(folder());
+        EXPECT_EQ(report.Refused(), 0u);
+        EXPECT_EQ(report.MovedBack(), row.moves.size()) << "each move goes back";
+        for (const std::string& f : row.files)
+            ASSERT_EQ(unlink(in(f).c_str()), 0);
+    }
+}
