@@ -234,9 +234,10 @@ std::vector<TListedEntry> listedEntries(const TFileListBox& list)
 {
     std::vector<TListedEntry> entries;
     entries.reserve(std::size_t(list.Count()));
-    for (int i = 0; i < list.Count(); ++i)
+    list.ForEachItem([&](int i, std::string_view text) {
         entries.push_back(
-            {list.ItemView(i), list.Selected(i), list.IsLink(i) ? TShownAs::Link : TShownAs::File});
+            {text, list.Selected(i), list.IsLink(i) ? TShownAs::Link : TShownAs::File});
+    });
     return entries;
 }
 

@@ -136,13 +136,19 @@ public:
 
     // Whether the index holds these moves' old names, in any order: a plan that orders its
     // moves only once the listing is under way (chains from their free end) still uses it.
-    bool Holds(const std::vector<TPlannedMoveView>& moves) const
+    // Each move then finds its name's entry once, here, and by it from then on.
+    bool Map(const std::vector<TPlannedMoveView>& moves)
     {
-        if (moves.size() != names_.size())
+        if (moves.size() != names_.size() || size_ == 0)
             return false;
-        for (const TPlannedMoveView& m : moves)
-            if (find(m.OldName) == 0)
+        std::unique_ptr<std::uint32_t[]> entries(new std::uint32_t[moves.size()]);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const std::uint32_t ref = find(moves[i].OldName);
+            if (ref == 0)
                 return false;
+            entries[i] = firstMove_[ref - 1];
+        }
+        entryOfMove_ = std::move(entries);
         return true;
     }
 
@@ -162,13 +168,28 @@ public:
         };
         for (const std::string_view name : names_)
             shapes[shape(name)] = true;
+        // The first move from each name's entry, for moves mapped to the entries by name.
+        std::unique_ptr<std::uint32_t[]> firstFrom;
+        if (entryOfMove_) {
+            firstFrom.reset(new std::uint32_t[moves.size()]);
+            std::fill_n(firstFrom.get(), moves.size(), std::uint32_t(-1));
+            for (std::size_t i = 0; i < moves.size(); ++i) {
+                std::uint32_t& first = firstFrom[entryOfMove_[i]];
+                if (first != std::uint32_t(-1))
+                    return true; // a name moved from twice
+                first = std::uint32_t(i);
+            }
+        }
         for (std::size_t i = 0; i < moves.size(); ++i) {
-            if (firstMove_[i] != i)
+            if (!firstFrom && firstMove_[i] != i)
                 return true;
             if (!shapes[shape(moves[i].NewName)])
                 continue;
             const std::uint32_t ref = find(moves[i].NewName);
-            if (ref != 0 && ref - 1 > i)
+            if (ref == 0)
+                continue;
+            const std::size_t later = firstFrom ? firstFrom[firstMove_[ref - 1]] : ref - 1;
+            if (later > i)
                 return true;
         }
         return false;
@@ -231,7 +252,7 @@ public:
     {
         if (size_ == 0)
             return nullptr;
-        const std::uint32_t first = firstMove_[i];
+        const std::uint32_t first = entryOf(i);
         return listed_[first] ? &inodes_[first] : nullptr;
     }
 
@@ -239,8 +260,7 @@ public:
     // does not list it.
     unsigned char TypeOfMove(std::size_t i) const
     {
-        return size_ != 0 && listed_[firstMove_[i]] ? types_[firstMove_[i]]
-                                                    : (unsigned char)DT_UNKNOWN;
+        return size_ != 0 && listed_[entryOf(i)] ? types_[entryOf(i)] : (unsigned char)DT_UNKNOWN;
     }
     unsigned char TypeOf(std::string_view name) const
     {
@@ -250,6 +270,11 @@ public:
 
 private:
     std::string_view nameOf(std::uint64_t slot) const { return names_[std::uint32_t(slot) - 1]; }
+    // The entry that stands for the old name of move i.
+    std::uint32_t entryOf(std::size_t i) const
+    {
+        return entryOfMove_ ? entryOfMove_[i] : firstMove_[i];
+    }
 
     std::uint32_t find(std::string_view name) const
     {
@@ -273,6 +298,8 @@ private:
     std::unique_ptr<bool[]> listed_;
     std::unique_ptr<unsigned char[]> types_;
     std::unique_ptr<std::uint32_t[]> firstMove_; // the first move from the same name
+    // Moves given in another order than the names: the entry of each move's old name.
+    std::unique_ptr<std::uint32_t[]> entryOfMove_;
     // The move of the entry listed last: its neighbours are tried first for the next one.
     static constexpr std::size_t npos = std::size_t(-1);
     std::size_t last_ = npos;
@@ -505,18 +532,15 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     // serves when it is of this very folder and read to its end.
     std::unique_ptr<TFolderIndex> own;
     TFolderIndex* index = nullptr;
-    // The index made ahead in another order finds each move's old name by the name.
-    bool byName = false;
     if (indexable && ahead && ahead->index && ahead->index->IsOf(moves)) {
         index = ahead->index.get();
-    } else if (indexable && ahead && ahead->index && ahead->index->Holds(moves)) {
+    } else if (indexable && ahead && ahead->index && ahead->index->Map(moves)) {
         index = ahead->index.get();
-        byName = true;
     } else if (indexable) {
         own = std::make_unique<TFolderIndex>(oldNames(moves));
         index = own.get();
     }
-    chains_ = index && !byName ? index->Chains(moves) : movesChain(moves);
+    chains_ = index ? index->Chains(moves) : movesChain(moves);
 
     bool indexed = false;
     const auto takeListing = [&] {
@@ -533,7 +557,6 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         if (index != own.get()) {
             own = std::make_unique<TFolderIndex>(oldNames(moves));
             index = own.get();
-            byName = false;
         }
         const int listFd = openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         indexed = listFd >= 0 && index->Read(listFd);
@@ -586,11 +609,9 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
                 const std::size_t i = first + k;
                 const std::string_view name = moves[i].OldName;
                 const std::optional<TFileIdentity> file =
-                    !indexed ? IdentityAt(dirFd_, std::string(name))
-                    : byName ? listed(index->Find(name))
-                             : listed(index->FindOfMove(i));
+                    !indexed ? IdentityAt(dirFd_, std::string(name)) : listed(index->FindOfMove(i));
                 if (indexed)
-                    listedTypes_[i] = byName ? index->TypeOf(name) : index->TypeOfMove(i);
+                    listedTypes_[i] = index->TypeOfMove(i);
                 // A file of another device is no file of this folder's listing.
                 inodes[k] = file && file->Device == std::uint64_t(dirStat.st_dev) ? file->Inode : 0;
                 if (inodes[k] == 0)

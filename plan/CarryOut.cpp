@@ -4,9 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "plan/PlanState.h"
@@ -168,10 +165,6 @@ void takeResults(TPlan::TState& plan, TMoveResults& results, std::vector<TEntryO
     }
 }
 
-// Large runs make their moves on a thread of their own while every row's outcome is set up
-// beside them: the moves keep the kernel busy for most of the run's time.
-constexpr std::size_t movesOnAThread = 128;
-
 // A row whose new name is its name on disk moves nothing, but its file must still be there as
 // the list showed it.
 void checkUnchanged(const TPlan::TState& plan, std::vector<TEntryOutcome>& outcomes)
@@ -194,10 +187,9 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
 {
     TPlan::TState& plan = p.State();
     TRunOutcome out;
-    if (plan.carriedOut) {
-        out.Rows = plannedOutcomes(plan);
+    out.Rows = plannedOutcomes(plan);
+    if (plan.carriedOut)
         return out;
-    }
     plan.carriedOut = true;
     // What the folder's listing told of the files' identities and types is of the time the
     // plan was made: a plan that was shown first goes by the folder as it is now.
@@ -210,37 +202,7 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
         out.JournalError = out.Journaled ? 0 : plan.journal.Error();
     }
     TMoveResults results;
-    std::exception_ptr failure;
-    std::thread mover;
-    // Whatever happens beside the moves, they are waited for before the plan is looked at.
-    struct TJoin {
-        std::thread& thread;
-        ~TJoin()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-    } joinMover{mover};
-    if (plan.moves.size() >= movesOnAThread) {
-        try {
-            mover = std::thread([&] {
-                try {
-                    makeMoves(plan, results);
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-        }
-    }
-    const bool beside = mover.joinable();
-    if (!beside)
-        makeMoves(plan, results);
-    out.Rows = plannedOutcomes(plan);
-    if (beside)
-        mover.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    makeMoves(plan, results);
     takeResults(plan, results, out.Rows);
     checkUnchanged(plan, out.Rows);
     plan.journal.Close();

@@ -35,7 +35,8 @@ template <class NameOf> class TNameTable {
 public:
     TNameTable(std::size_t rows, NameOf nameOf) : nameOf_(nameOf)
     {
-        while (size_ < 2 * rows)
+        // At most two thirds full: probes stay short, and the slots of a large run stay few.
+        while (2 * size_ < 3 * rows)
             size_ *= 2;
         slots_.reset(new std::uint64_t[size_]());
     }

@@ -60,6 +60,12 @@ public:
     int Count() const { return int(items_.size()); }
     std::string Item(int i) const { return std::string(items_[std::size_t(i)]); }
     std::string_view ItemView(int i) const { return items_[std::size_t(i)]; }
+    // Calls visit(i, text) for every entry in list order, each found without a walk to it.
+    template <class Visit> void ForEachItem(Visit visit) const
+    {
+        int i = 0;
+        items_.forEach([&](std::string_view text) { visit(i++, text); });
+    }
     // Whether entry i was listed as a link to a file rather than as a plain file; a rename
     // keeps it.
     bool IsLink(int i) const { return i >= 0 && i < Count() && items_.marked(std::size_t(i)); }
