@@ -89,10 +89,10 @@ std::vector<std::string> wantedLanguages(const Environment& env)
         messages = value("LC_MESSAGES");
     if (messages.empty())
         messages = value("LANG");
-    // Output in the C locale is English whatever LANGUAGE says, as gettext has it.
+    // LANGUAGE is a wish of its own, taken also where no locale is set or the locale is C, as
+    // Qt's programs take it: the texts are Unicode whatever the locale's character set. The C
+    // and POSIX locales themselves stand for English.
     const std::string bare = withoutEncoding(messages);
-    if (messages.empty() || messages == "C" || messages == "POSIX")
-        return {};
     std::vector<std::string> list;
     const std::string languages = value("LANGUAGE");
     std::size_t from = 0;

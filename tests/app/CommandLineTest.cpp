@@ -257,7 +257,9 @@ TEST(CommandLineProgram, SpeaksTheLanguageTheLocaleVariablesAskFor)
         {"LANGUAGE=xx:fr LANG=de_DE.UTF-8", "Utilisation : quorvix [OPTION] [DOSSIER]",
          "option inconnue"},
         {"LANGUAGE=en:de LANG=de_DE.UTF-8", "Usage: quorvix [OPTION] [FOLDER]", "unknown option"},
-        {"LANGUAGE=de LANG=C", "Usage: quorvix [OPTION] [FOLDER]", "unknown option"},
+        {"LANGUAGE=de LANG=C", "Aufruf: quorvix [OPTION] [ORDNER]", "unbekannte Option"},
+        {"LANGUAGE=fr", "Utilisation : quorvix [OPTION] [DOSSIER]", "option inconnue"},
+        {"LANG=C", "Usage: quorvix [OPTION] [FOLDER]", "unknown option"},
         {"LANG=C.UTF-8", "Usage: quorvix [OPTION] [FOLDER]", "unknown option"},
     };
     for (const Case& c : cases) {

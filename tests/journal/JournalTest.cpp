@@ -276,8 +276,7 @@ TEST_F(JournalTest, ARunWrittenWithManyIdentitiesInOneRecordStillUndoes)
 {
     const std::size_t n = 300;
     std::vector<std::uint64_t> inodes;
-    std::string records;
-    AppendBegin(records, (std::uint64_t(time(nullptr)) + 1) * 1'000'000'000u, 1, n, folder());
+    std::string planned;
     std::uint64_t device = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string name = "a" + std::to_string(i);
@@ -286,13 +285,19 @@ TEST_F(JournalTest, ARunWrittenWithManyIdentitiesInOneRecordStillUndoes)
         lstat(in(name).c_str(), &st);
         device = st.st_dev;
         inodes.push_back(st.st_ino);
-        std::string planned(PlannedRecordSize(name, "b" + std::to_string(i)), '\0');
-        PutPlanned(planned.data(), i, name, "b" + std::to_string(i));
-        records += planned;
+        std::string record(PlannedRecordSize(name, "b" + std::to_string(i)), '\0');
+        PutPlanned(record.data(), i, name, "b" + std::to_string(i));
+        planned += record;
         ASSERT_EQ(rename(in(name).c_str(), in("b" + std::to_string(i)).c_str()), 0);
     }
+    // The run began after every file was made, however long making them took: a file born
+    // after its run began is never the one it renamed.
+    const std::uint64_t began = (std::uint64_t(time(nullptr)) + 1) * 1'000'000'000u;
+    std::string records;
+    AppendBegin(records, began, 1, n, folder());
+    records += planned;
     AppendIdentities(records, 0, device, inodes.data(), n);
-    AppendEnd(records, (std::uint64_t(time(nullptr)) + 1) * 1'000'000'000u, 1, n, folder(), n, 0);
+    AppendEnd(records, began, 1, n, folder(), n, 0);
     TJournalRun made; // the journal's folder, as a run makes it
     ASSERT_TRUE(made.Open(journal, folder(), {}));
     made.Close();

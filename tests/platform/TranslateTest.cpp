@@ -38,9 +38,12 @@ TEST(Translate, TheLocaleVariablesChooseTheLanguagesAsGettextReadsThem)
          {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}},
          {"de", "C"}},
         {"empty entries of LANGUAGE", {{"LANGUAGE", ":de::"}, {"LANG", "de_DE"}}, {"de", "de_DE"}},
-        {"LANGUAGE ignored in the C locale", {{"LANGUAGE", "de"}, {"LANG", "C"}}, {}},
-        {"LANGUAGE ignored in the POSIX locale", {{"LANGUAGE", "de"}, {"LC_ALL", "POSIX"}}, {}},
-        {"LANGUAGE ignored without a locale", {{"LANGUAGE", "de"}}, {}},
+        {"LANGUAGE over the C locale", {{"LANGUAGE", "de"}, {"LANG", "C"}}, {"de", "C"}},
+        {"LANGUAGE over the POSIX locale",
+         {{"LANGUAGE", "de"}, {"LC_ALL", "POSIX"}},
+         {"de", "POSIX"}},
+        {"LANGUAGE without a locale", {{"LANGUAGE", "de"}}, {"de"}},
+        {"the C locale alone", {{"LANG", "C"}}, {"C"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
