@@ -28,6 +28,7 @@
 #include "journal/Store.h"
 #include "platform/Folder.h"
 #include "platform/LastError.h"
+#include "platform/NameHash.h"
 
 namespace {
 
@@ -59,27 +60,6 @@ bool listsTrueInodes(long fsType)
 }
 
 // Read a piece at a time into one buffer, which stays in the processor's cache.
-// A quick hash of a name, eight bytes at a time: a large run hashes each of its names and
-// each of its folder's, which would otherwise cost more than the table itself.
-std::uint64_t nameHash(std::string_view s)
-{
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    }
-    std::uint64_t w = 0;
-    if (i < s.size())
-        std::memcpy(&w, s.data() + i, s.size() - i);
-    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
-    h *= 0xFF51AFD7ED558CCDull;
-    return h ^ (h >> 32);
-}
-
 constexpr std::size_t listingChunk = 64 * 1024;
 
 // The inode number of each name the run moves from, read in one pass over the folder: for a
@@ -105,7 +85,7 @@ public:
         firstMove_.reset(new std::uint32_t[names_.size()]);
         for (std::size_t i = 0; i < names_.size(); ++i) {
             const std::string_view name = names_[i];
-            const std::uint64_t h = nameHash(name);
+            const std::uint64_t h = NameHash(name);
             const auto tag = std::uint32_t(h >> 32);
             for (std::size_t at = h & (size_ - 1);; at = (at + 1) & (size_ - 1)) {
                 const std::uint64_t slot = slots_[at];
@@ -280,7 +260,7 @@ private:
     {
         if (size_ == 0)
             return 0; // a run too small to be indexed
-        const std::uint64_t h = nameHash(name);
+        const std::uint64_t h = NameHash(name);
         const auto tag = std::uint32_t(h >> 32);
         for (std::size_t at = h & (size_ - 1);; at = (at + 1) & (size_ - 1)) {
             const std::uint64_t slot = slots_[at];

@@ -10,26 +10,6 @@
 #include <memory>
 #include <string_view>
 
-// A quick hash of a name, eight bytes at a time.
-inline std::uint64_t PlanNameHash(std::string_view s)
-{
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    }
-    std::uint64_t w = 0;
-    if (i < s.size())
-        std::memcpy(&w, s.data() + i, s.size() - i);
-    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
-    h *= 0xFF51AFD7ED558CCDull;
-    return h ^ (h >> 32);
-}
-
 // Rows by a name of theirs; nameOf(row) gives that name.
 template <class NameOf> class TNameTable {
 public:

@@ -12,6 +12,7 @@
 #include "plan/PlanState.h"
 #include "platform/Files.h"
 #include "platform/MoveCalls.h"
+#include "platform/NameHash.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct TNames {
     }
     bool Taken(std::string_view name) const
     {
-        const std::uint64_t h = PlanNameHash(name);
+        const std::uint64_t h = NameHash(name);
         return old.Find(name, h) != -1 || given.Find(name, h) != -1;
     }
     TNameTable<OldOf> old;
@@ -65,17 +66,17 @@ void claimNames(TPlan::TState& plan, TNames& names)
 {
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         TPlanRow& row = plan.rows[r];
-        if (names.old.Add(int(r), PlanNameHash(row.OldName)) != -1)
+        if (names.old.Add(int(r), NameHash(row.OldName)) != -1)
             Refuse(plan, row, ERROR_FILE_NOT_FOUND); // the earlier row moves its file
         names.shapes[TNames::shape(row.OldName)] = true;
         if (isMove(row) && row.DiskName == row.OldName) {
             row.Status = TRowStatus::Unchanged;
-            names.given.Add(int(r), PlanNameHash(row.DiskName));
+            names.given.Add(int(r), NameHash(row.DiskName));
         }
     }
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         TPlanRow& row = plan.rows[r];
-        if (isMove(row) && names.given.Add(int(r), PlanNameHash(row.DiskName)) != -1)
+        if (isMove(row) && names.given.Add(int(r), NameHash(row.DiskName)) != -1)
             Refuse(plan, row, ERROR_ALREADY_EXISTS);
     }
 }
@@ -87,7 +88,7 @@ TWaits findHolders(const TPlan::TState& plan, const TNames& names)
         const TPlanRow& row = plan.rows[r];
         if (!isMove(row) || !names.shapes[TNames::shape(row.DiskName)])
             continue;
-        const int holder = names.old.Find(row.DiskName, PlanNameHash(row.DiskName));
+        const int holder = names.old.Find(row.DiskName, NameHash(row.DiskName));
         if (holder != -1) {
             waits.holder[r] = holder;
             waits.dependant[std::size_t(holder)] = int(r);

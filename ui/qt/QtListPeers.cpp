@@ -32,27 +32,6 @@ bool has(const QInputEvent* e, Qt::KeyboardModifier m)
     return (e->modifiers() & m) != 0;
 }
 
-// The list key a key press stands for, if any.
-std::optional<TListKey> listKey(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Up:
-        return TListKey::Up;
-    case Qt::Key_Down:
-        return TListKey::Down;
-    case Qt::Key_Home:
-        return TListKey::Home;
-    case Qt::Key_End:
-        return TListKey::End;
-    case Qt::Key_PageUp:
-        return TListKey::PageUp;
-    case Qt::Key_PageDown:
-        return TListKey::PageDown;
-    default:
-        return std::nullopt;
-    }
-}
-
 // A printable character typed without Ctrl or Alt, which a list searches its entries for.
 std::optional<std::string> typedChar(const QKeyEvent* e)
 {

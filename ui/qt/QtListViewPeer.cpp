@@ -112,26 +112,6 @@ private:
     TListView& list_;
 };
 
-std::optional<TListKey> listKey(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Up:
-        return TListKey::Up;
-    case Qt::Key_Down:
-        return TListKey::Down;
-    case Qt::Key_Home:
-        return TListKey::Home;
-    case Qt::Key_End:
-        return TListKey::End;
-    case Qt::Key_PageUp:
-        return TListKey::PageUp;
-    case Qt::Key_PageDown:
-        return TListKey::PageDown;
-    default:
-        return std::nullopt;
-    }
-}
-
 class QtListViewPeer : public QtPeer {
 public:
     QtListViewPeer(TListView& list, QWidget* parent)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
@@ -246,4 +247,24 @@ void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInde
     option->state.setFlag(QStyle::State_Selected, selected && selected(row));
     option->state.setFlag(QStyle::State_HasFocus,
                           current && current(row) && focusOwner_->hasFocus());
+}
+
+std::optional<TListKey> listKey(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Up:
+        return TListKey::Up;
+    case Qt::Key_Down:
+        return TListKey::Down;
+    case Qt::Key_Home:
+        return TListKey::Home;
+    case Qt::Key_End:
+        return TListKey::End;
+    case Qt::Key_PageUp:
+        return TListKey::PageUp;
+    case Qt::Key_PageDown:
+        return TListKey::PageDown;
+    default:
+        return std::nullopt;
+    }
 }

@@ -3,6 +3,7 @@
 // no widget per row), and a delegate that shows the component's selection and current row.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QStyledItemDelegate>
+
+#include "ui/FileCtrl.h"
+
+class QKeyEvent;
 
 // A name as a list draws it: what would not show as itself, or would look like another
 // character, is drawn as a mark in a lighter colour, so two names never look alike. A blank at
@@ -77,3 +82,6 @@ protected:
 private:
     QWidget* focusOwner_;
 };
+
+// The list key a key press stands for, if any: the same keys walk every list.
+std::optional<TListKey> listKey(const QKeyEvent* e);
