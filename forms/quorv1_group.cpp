@@ -264,11 +264,8 @@ void TForm1::CarryOutGroupPlan(TPlan& plan)
 {
     const TRunOutcome outcome = CarryOut(plan, journalOpener());
     TFailedMoves failures(tr("Some files could not be renamed:"));
-    for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
+    for (const auto& [r, o] : outcome.Rows.NotMoved()) {
         const TPlanRow& row = plan.Rows()[r];
-        const TEntryOutcome& o = outcome.Rows[r];
-        if (o.Moved)
-            continue;
         // A failure that left the file at another name shows that name, still selected, so
         // the user can correct the settings and run again.
         if (o.NameOnDisk != row.OldName) {

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -15,21 +16,20 @@
 
 namespace {
 
-// Every row's outcome before the first move: refused rows as planned, unchanged ones in place.
-std::vector<TEntryOutcome> plannedOutcomes(const TPlan::TState& plan)
+// The rows refused when the plan was made, as planned. A plan carried out again moves
+// nothing: every row that would move is then not moved either.
+void plannedOutcomes(const TPlan::TState& plan, TRowOutcomes& outcomes)
 {
-    std::vector<TEntryOutcome> outcomes(plan.rows.size());
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         const TPlanRow& row = plan.rows[r];
-        TEntryOutcome& o = outcomes[r];
-        o.NameOnDisk = row.OldName;
-        o.Moved = row.Status == TRowStatus::Unchanged;
         if (row.Status == TRowStatus::Refused) {
+            TEntryOutcome& o = outcomes.AddNotMoved(r);
             o.Error = row.Error;
             o.Reason = row.Reason;
+        } else if (plan.carriedOut && row.Status != TRowStatus::Unchanged) {
+            outcomes.AddNotMoved(r);
         }
     }
-    return outcomes;
 }
 
 // A move renames only what the list showed: a plain file, or a link to one. A folder, a
@@ -136,23 +136,22 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
     }
 }
 
-// Each row's outcome from its moves' results, in the plan's order.
-void takeResults(TPlan::TState& plan, TMoveResults& results, std::vector<TEntryOutcome>& outcomes)
+// The outcome of each row one of whose moves failed, in the plan's order; the other rows
+// with moves have their new names.
+void takeResults(TPlan::TState& plan, TMoveResults& results, TRowOutcomes& outcomes)
 {
     auto next = results.refused.begin();
     for (std::size_t k = 0; k < plan.moves.size(); ++k) {
         const DWORD error = results.errors[k];
-        if (error == notTried)
+        if (error == 0 || error == notTried)
             continue;
         const std::size_t r = plan.moveRows[k];
         const TPlanRow& row = plan.rows[r];
         const TPlannedMoveView& m = plan.moves[k];
-        TEntryOutcome& o = outcomes[r];
-        if (error == 0) {
-            o.NameOnDisk = m.NewName;
-            o.Moved = m.NewName.data() == row.DiskName.data();
-            continue;
-        }
+        TEntryOutcome& o = outcomes.AddNotMoved(r);
+        // A ring's second move starts from the temporary name, where the first one left it.
+        if (isRingMove(row, m.OldName))
+            o.NameOnDisk = row.Temporary;
         const bool tried = next != results.refused.end() && next->first == k;
         fail(o, error, tried ? &next->second : nullptr, &plan.names);
         const bool movedAway = tried && !next->second.Temporary.empty();
@@ -167,7 +166,7 @@ void takeResults(TPlan::TState& plan, TMoveResults& results, std::vector<TEntryO
 
 // A row whose new name is its name on disk moves nothing, but its file must still be there as
 // the list showed it.
-void checkUnchanged(const TPlan::TState& plan, std::vector<TEntryOutcome>& outcomes)
+void checkUnchanged(const TPlan::TState& plan, TRowOutcomes& outcomes)
 {
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         if (plan.rows[r].Status != TRowStatus::Unchanged)
@@ -175,9 +174,9 @@ void checkUnchanged(const TPlan::TState& plan, std::vector<TEntryOutcome>& outco
         struct stat st;
         const std::string name(plan.rows[r].OldName);
         if (MoveCalls().Lstat(name.c_str(), &st) != 0)
-            fail(outcomes[r], ErrorCodeFromErrno(errno), nullptr);
+            fail(outcomes.AddNotMoved(r), ErrorCodeFromErrno(errno), nullptr);
         else if (!isTheEntry(plan, plan.moves.size(), r))
-            fail(outcomes[r], ERROR_FILE_NOT_FOUND, nullptr);
+            fail(outcomes.AddNotMoved(r), ERROR_FILE_NOT_FOUND, nullptr);
     }
 }
 
@@ -187,9 +186,13 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
 {
     TPlan::TState& plan = p.State();
     TRunOutcome out;
-    out.Rows = plannedOutcomes(plan);
-    if (plan.carriedOut)
+    out.Rows = TRowOutcomes(plan.rows);
+    plannedOutcomes(plan, out.Rows);
+    if (plan.carriedOut) {
+        out.Rows.Sort();
+        out.Failed = out.Rows.NotMoved().size();
         return out;
+    }
     plan.carriedOut = true;
     // What the folder's listing told of the files' identities and types is of the time the
     // plan was made: a plan that was shown first goes by the folder as it is now.
@@ -206,12 +209,17 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
     takeResults(plan, results, out.Rows);
     checkUnchanged(plan, out.Rows);
     plan.journal.Close();
-    out.Renamed.reserve(plan.rows.size());
+    out.Rows.Sort();
+    // The rows not moved are few, or none: the others are renamed, in the plan's order.
+    const auto& notMoved = out.Rows.NotMoved();
+    out.Failed = notMoved.size();
+    out.Renamed.reserve(plan.rows.size() - notMoved.size());
+    auto failed = notMoved.begin();
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
-        if (out.Rows[r].Moved)
-            out.Renamed.emplace_back(plan.rows[r].Entry, out.Rows[r].NameOnDisk);
+        if (failed != notMoved.end() && failed->first == r)
+            ++failed;
         else
-            ++out.Failed;
+            out.Renamed.emplace_back(plan.rows[r].Entry, plan.rows[r].DiskName);
     }
     return out;
 }

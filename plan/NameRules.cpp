@@ -30,7 +30,7 @@ void RefuseBadNames(TPlan::TState& plan)
     for (TPlanRow& row : plan.rows) {
         if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
             Refuse(plan, row, ERROR_INVALID_NAME);
-            row.Reason = l10n::translate("plan", hidesTheFile);
+            row.Reason = plan.names.Add({l10n::translate("plan", hidesTheFile)});
         } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
             Refuse(plan, row, ERROR_INVALID_NAME);
         } else if (row.DiskName.size() > maxName) {

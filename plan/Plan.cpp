@@ -3,6 +3,8 @@
 
 #include "plan/Plan.h"
 
+#include <algorithm>
+
 #include "plan/PlanState.h"
 #include "platform/ErrorText.h"
 #include "platform/NameResolve.h"
@@ -58,14 +60,48 @@ void makePlan(TPlan::TState& plan, TDiskCheck check)
 
 } // namespace
 
+std::string_view TPlan::TState::ReasonOf(DWORD error)
+{
+    for (const auto& [code, text] : reasons)
+        if (code == error)
+            return text;
+    return reasons.emplace_back(error, names.Add({SystemErrorLine(error)})).second;
+}
+
 void Refuse(TPlan::TState& plan, TPlanRow& row, DWORD error)
 {
     if (row.Status == TRowStatus::Refused)
         return;
     row.Status = TRowStatus::Refused;
     row.Error = error;
-    row.Reason = SystemErrorLine(error);
+    row.Reason = plan.ReasonOf(error);
     ++plan.refused;
+}
+
+TEntryOutcome TRowOutcomes::operator[](std::size_t row) const
+{
+    const auto it =
+        std::lower_bound(notMoved_.begin(), notMoved_.end(), row,
+                         [](const auto& entry, std::size_t r) { return entry.first < r; });
+    if (it != notMoved_.end() && it->first == row)
+        return it->second;
+    TEntryOutcome moved;
+    moved.Moved = true;
+    moved.NameOnDisk = (*rows_)[row].DiskName;
+    return moved;
+}
+
+TEntryOutcome& TRowOutcomes::AddNotMoved(std::size_t row)
+{
+    TEntryOutcome& o = notMoved_.emplace_back(row, TEntryOutcome{}).second;
+    o.NameOnDisk = (*rows_)[row].OldName;
+    return o;
+}
+
+void TRowOutcomes::Sort()
+{
+    std::stable_sort(notMoved_.begin(), notMoved_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& entries,

@@ -70,7 +70,8 @@ struct TPlanRow {
     bool InRing = false; // one of the files of a ring (a swap or a longer one), whichever of
                          // them goes by way of the temporary name
     DWORD Error = 0;     // Refused: the reason as a system error code
-    std::string Reason;  // Refused: the text the failure box gives, no line break
+    // Refused: the text the failure box gives, no line break; kept in the plan's store.
+    std::string_view Reason;
 };
 
 // How thoroughly a plan looks at the disk before the first move. Every refusal the disk makes
@@ -125,8 +126,32 @@ struct TEntryOutcome {
     std::string Whereabouts; // where a failure left the file, as " (...)", or empty
 };
 
+// Every row's outcome, by its index in the plan. Only the rows that were not moved keep one of
+// their own: a large run that succeeds costs no outcome per file. A row moved (or unchanged)
+// stands at its name on disk.
+class TRowOutcomes {
+public:
+    TRowOutcomes() = default;
+    explicit TRowOutcomes(const std::vector<TPlanRow>& rows) : rows_(&rows) {}
+
+    std::size_t size() const { return rows_ ? rows_->size() : 0; }
+    TEntryOutcome operator[](std::size_t row) const;
+    TEntryOutcome front() const { return (*this)[0]; }
+    // The rows that were not moved, in the plan's order, with their outcomes.
+    const std::vector<std::pair<std::size_t, TEntryOutcome>>& NotMoved() const { return notMoved_; }
+
+    // Makes row one not moved, with its name on disk still the old one; rows are added in
+    // any order, each once, and put in order by Sort.
+    TEntryOutcome& AddNotMoved(std::size_t row);
+    void Sort();
+
+private:
+    const std::vector<TPlanRow>* rows_ = nullptr;
+    std::vector<std::pair<std::size_t, TEntryOutcome>> notMoved_;
+};
+
 struct TRunOutcome {
-    std::vector<TEntryOutcome> Rows; // one per row of the plan, in its order
+    TRowOutcomes Rows; // one per row of the plan, in its order
     // The entries to show a new name, for TFileListBox::SetItems: (list index, name on disk).
     std::vector<std::pair<int, std::string_view>> Renamed;
     std::size_t Failed = 0;

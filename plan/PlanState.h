@@ -27,6 +27,10 @@ struct TPlan::TState {
     // out has the folder read again, at the time of its moves.
     std::chrono::steady_clock::time_point madeAt = std::chrono::steady_clock::now();
     bool carriedOut = false;
+
+    // The system's text for a refusal, kept once per reason in the store.
+    std::string_view ReasonOf(DWORD error);
+    std::vector<std::pair<DWORD, std::string_view>> reasons;
 };
 
 // The steps a plan is made in, in this order, each over the rows in list order: the names
