@@ -12,11 +12,21 @@
 //   bench_moves shift FOLDER N        the same renumbering as the group run of the window
 //                                     (prefix "p", five digits from 2): each name is taken by
 //                                     the next file
+//   bench_moves bare-shown FOLDER N   the bare loop of "bare", made from the state the window's
+//   bench_moves shift-bare-shown ...  run starts from: the window shown over the folder and set
+//                                     up as for "group" (or "shift"), then the bare loop in
+//                                     place of the click
 //
 // The window's runs go through the shown window on Qt's offscreen platform: the click on
 // "&Rename", the run, and the list painted afterwards. Each mode prints "cpu_ms=... ms=..."
 // for the moves alone (the list's reading is not timed): the processor time of the process,
 // then the wall time.
+//
+// Why the "-shown" yardsticks: "bare" renames right after making the files, while the kernel's
+// entries and inodes of the folder are hot in the processor's caches; the window's run comes
+// after the program's start, which has touched tens of megabytes meanwhile. Made after the
+// same start, the bare loop is timed from the very state the click is, and the ratio tells
+// the run's own cost. Its timed part is the same loop as "bare".
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -133,8 +143,10 @@ double bareRun(const Names& n, bool lastFirst)
 }
 
 // The main window shown on the offscreen platform, the Group page set up, every file selected;
-// then a click on "&Rename", timed with the list's paint after it.
-double groupRun(int argc, char** argv, bool keepName, const char* prefix, const char* start)
+// then a click on "&Rename", timed with the list's paint after it, or (bare) the bare loop
+// over the names in its place.
+double groupRun(int argc, char** argv, bool keepName, const char* prefix, const char* start,
+                const Names* bare = nullptr, bool lastFirst = false)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -155,6 +167,13 @@ double groupRun(int argc, char** argv, bool keepName, const char* prefix, const 
     form.iSeqLen->SetText("5");
     form.ClickSelAll(form.Button2);
     QApplication::processEvents();
+    if (bare) {
+        const double ms = bareRun(*bare, lastFirst);
+        app.SetHost(nullptr);
+        Form1 = nullptr;
+        Application = nullptr;
+        return ms;
+    }
     auto* button = qobject_cast<QAbstractButton*>(QtHost::WidgetOf(*form.btnGroupRename));
     const double cpuStart = cpuMs();
     const double start0 = bench::nowMs();
@@ -173,12 +192,12 @@ double groupRun(int argc, char** argv, bool keepName, const char* prefix, const 
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: bench_moves make|check|bare|group|shift-bare|shift FOLDER "
-                             "COUNT\n");
+        std::fprintf(stderr, "usage: bench_moves make|check|bare|group|shift-bare|shift|"
+                             "bare-shown|shift-bare-shown FOLDER COUNT\n");
         return 2;
     }
     const std::string what = argv[1];
-    const bool shift = what == "shift" || what == "shift-bare";
+    const bool shift = what == "shift" || what == "shift-bare" || what == "shift-bare-shown";
     const Names n = shift ? namesOfShift(std::atoi(argv[3])) : namesOfRun(std::atoi(argv[3]));
     // The group run records itself in the rename journal: one beside the folder, never the
     // user's own.
@@ -199,6 +218,10 @@ int main(int argc, char** argv)
         ms = groupRun(argc, argv, true, "g", "1    ");
     else if (what == "shift")
         ms = groupRun(argc, argv, false, "p", "2    ");
+    else if (what == "bare-shown")
+        ms = groupRun(argc, argv, true, "g", "1    ", &n, false);
+    else if (what == "shift-bare-shown")
+        ms = groupRun(argc, argv, false, "p", "2    ", &n, true);
     else
         return 2;
     if (!allRenamed(n))
