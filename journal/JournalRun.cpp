@@ -75,8 +75,10 @@ public:
     {
         if (names_.size() < minimum)
             return;
+        // At most two thirds full, as the plan's own tables: the probes stay short, and the
+        // slots of a large run stay few.
         size_ = 16;
-        while (size_ < 2 * names_.size())
+        while (2 * size_ < 3 * names_.size())
             size_ *= 2;
         slots_.reset(new std::uint64_t[size_]());
         inodes_.reset(new std::uint64_t[names_.size()]);

@@ -360,18 +360,18 @@ char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::stri
 void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,
                       const std::uint64_t* inodes, std::size_t count)
 {
+    // A large run writes one such record a file: the room is made once, then written in place.
     const std::size_t size = 1 + 4 + 4 + 8 + 8 * count;
-    const std::size_t start = AppendOpenRecord(out, size);
-    const std::size_t payloadAt = out.size();
-    out.resize(payloadAt + size);
-    char* p = out.data() + payloadAt;
+    const std::size_t start = out.size();
+    out.resize(start + RecordHeaderSize + size);
+    char* p = PutOpenRecord(out.data() + start, size);
     *p++ = char(TRecordType::Identities);
     p = putU32At(p, std::uint32_t(first));
     p = putU32At(p, std::uint32_t(count));
     p = putU64At(p, device);
     for (std::size_t i = 0; i < count; ++i)
         p = putU64At(p, inodes[i]);
-    SealRecordAt(out, start);
+    SealRecord(out.data() + start);
 }
 
 void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,

@@ -37,19 +37,13 @@ std::size_t TPlan::Refused() const
 
 namespace {
 
-// Adds a row whose new name is built: the name it takes on disk is a view of the built one,
+// Gives a row its new name as built: the name it takes on disk is a view of the built one,
 // or a copy without the trailing dots and blanks, so that every name ends in a NUL.
-void addRow(TPlan::TState& plan, int entry, std::string_view oldName, std::string_view built,
-            TShownAs shownAs)
+void setNewName(TPlan::TState& plan, TPlanRow& row, std::string_view built)
 {
-    TPlanRow row;
-    row.Entry = entry;
-    row.OldName = oldName;
     row.BuiltName = built;
     row.DiskName =
         EndsInDotOrBlank(built) ? plan.names.Add({WithoutTrailingDotsAndSpaces(built)}) : built;
-    plan.rows.push_back(std::move(row));
-    plan.shownAs.push_back(shownAs);
 }
 
 void makePlan(TPlan::TState& plan, TDiskCheck check)
@@ -115,31 +109,35 @@ TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& e
         selected += e.Selected ? 1 : 0;
     plan.rows.reserve(selected);
     plan.shownAs.reserve(selected);
-    // The folder's listing is read on a thread of its own while the names are built; the
-    // journal takes the files' identities from it.
-    // A small run is not read ahead, and its names are kept here.
-    std::vector<std::string_view> oldNames;
-    oldNames.reserve(selected);
+    // The rows with their old names first, which the plan keeps (the list's may change
+    // meanwhile). The folder's listing is read on a thread of its own while the new names are
+    // built; the journal takes the files' identities from it, and gets the old names handed
+    // over when the thread is under way. A small run is not read ahead.
     const auto keepOldNames = [&] {
-        for (const TListedEntry& e : entries)
-            if (e.Selected)
-                oldNames.push_back(plan.names.Add({e.Name}));
-        return oldNames;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].Selected) {
+                TPlanRow& row = plan.rows.emplace_back();
+                row.Entry = int(i);
+                row.OldName = plan.names.Add({entries[i].Name});
+                plan.shownAs.push_back(entries[i].ShownAs);
+            }
     };
-    plan.journal.ListFolderAhead(folder, selected, keepOldNames);
-    if (oldNames.size() != selected)
+    plan.journal.ListFolderAhead(folder, selected, [&] {
+        keepOldNames();
+        std::vector<std::string_view> names;
+        names.reserve(plan.rows.size());
+        for (const TPlanRow& row : plan.rows)
+            names.push_back(row.OldName);
+        return names;
+    });
+    if (plan.rows.size() != selected)
         keepOldNames();
     const std::string newExt = settings.ChangeExt ? NewGroupExtension(settings.NewExt) : "";
     TSequenceNumber numbers(settings.Width);
     int counter = settings.Start;
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].Selected)
-            continue;
-        const std::string_view oldName = oldNames[k++];
-        const std::string_view built =
-            GroupName(settings, newExt, oldName, numbers.Of(counter), plan.names);
-        addRow(plan, int(i), oldName, built, entries[i].ShownAs);
+    for (TPlanRow& row : plan.rows) {
+        setNewName(plan, row,
+                   GroupName(settings, newExt, row.OldName, numbers.Of(counter), plan.names));
         counter = int(unsigned(counter) + 1u); // a 32-bit counter, which wraps round
     }
     makePlan(plan, check);
@@ -152,8 +150,11 @@ TPlan PlanSingleRename(const std::string& folder, int entry, std::string_view ol
     TPlan result;
     TPlan::TState& plan = result.State();
     plan.folder = folder;
-    const std::string_view old = plan.names.Add({oldName});
-    addRow(plan, entry, old, plan.names.Add({newName}), shownAs);
+    TPlanRow& row = plan.rows.emplace_back();
+    row.Entry = entry;
+    row.OldName = plan.names.Add({oldName});
+    plan.shownAs.push_back(shownAs);
+    setNewName(plan, row, plan.names.Add({newName}));
     makePlan(plan, TDiskCheck::AsNeeded);
     return result;
 }
