@@ -427,3 +427,53 @@ TEST(PlannedRun, APlanCarriedOutLaterSeesTheFolderAsItIsThen)
 }
 
 } // namespace
+
+namespace {
+
+// The outcome keeps only the rows not moved; every other row reads as moved to its name on
+// disk, and the list is given exactly those, in list order. A failure at carry-out, a refusal
+// made with the plan and a file that keeps its name are told apart.
+TEST(PlannedRun, TheOutcomeTellsEachRowAndTheListGetsExactlyTheRenamedOnes)
+{
+    TempFolder dir;
+    for (const char* f : {"a", "b", "d", "g4", "g2"})
+        dir.AddFile(f, f);
+    // g2 is not listed: the move onto it is refused when it is made.
+    const Names texts = {"*a", "*b", "*a", "*g4", "*d"};
+    TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("g", 1));
+    const TRunOutcome outcome = CarryOut(plan);
+    EXPECT_EQ(dir.Names(), (Names{"b", "g1", "g2", "g4", "g5"}));
+    EXPECT_EQ(dir.Read("g2"), "g2");
+    const std::vector<std::pair<int, std::string_view>> renamed = {{0, "g1"}, {3, "g4"}, {4, "g5"}};
+    EXPECT_EQ(outcome.Renamed, renamed);
+    EXPECT_EQ(outcome.Failed, 2u);
+    ASSERT_EQ(outcome.Rows.size(), 5u);
+    const struct {
+        bool moved;
+        const char* onDisk;
+        DWORD error;
+    } expected[] = {{true, "g1", 0},
+                    {false, "b", ERROR_ALREADY_EXISTS},
+                    {false, "a", ERROR_FILE_NOT_FOUND},
+                    {true, "g4", 0},
+                    {true, "g5", 0}};
+    for (std::size_t r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(outcome.Rows[r].Moved, expected[r].moved);
+        EXPECT_EQ(outcome.Rows[r].NameOnDisk, expected[r].onDisk);
+        EXPECT_EQ(outcome.Rows[r].Error, expected[r].error);
+    }
+    ASSERT_EQ(outcome.Rows.NotMoved().size(), 2u);
+    EXPECT_EQ(outcome.Rows.NotMoved()[0].first, 1u);
+    EXPECT_EQ(outcome.Rows.NotMoved()[1].first, 2u);
+
+    // A plan is carried out once: again, it moves nothing and renames no entry.
+    const TRunOutcome again = CarryOut(plan);
+    EXPECT_EQ(dir.Names(), (Names{"b", "g1", "g2", "g4", "g5"}));
+    for (const auto& [entry, name] : again.Renamed)
+        EXPECT_EQ(entry, 3) << name;
+    EXPECT_FALSE(again.Rows[0].Moved);
+    EXPECT_FALSE(again.Rows[4].Moved);
+}
+
+} // namespace
