@@ -561,25 +561,34 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     if (index && !chains_) {
         // A large run: its moves' names go down while the folder is still being read ahead,
         // the identities the listing tells follow. Both pass through one buffer a piece at a
-        // time, which stays in the processor's cache and costs no fresh memory per record.
+        // time, which stays in the processor's cache and costs no fresh memory per record;
+        // each record is written in place there.
         constexpr std::size_t piece = 64 * 1024;
-        plan.reserve(piece + 1024);
-        const auto room = [&](std::size_t size) {
-            if (plan.empty() || plan.size() + size <= piece)
-                return true;
-            const bool written = AppendAll(fd, plan);
-            plan.clear();
-            return written;
+        const std::unique_ptr<char[]> buffer(new char[piece]);
+        std::size_t used = 0;
+        const auto written = [&] {
+            const bool all = AppendAll(fd, std::string_view(buffer.get(), used));
+            used = 0;
+            return all;
         };
+        // The begin record goes first, ahead of the buffer's records.
+        if (plan.size() <= piece) {
+            std::memcpy(buffer.get(), plan.data(), plan.size());
+            used = plan.size();
+        } else if (!AppendAll(fd, plan)) {
+            return fail();
+        }
+        plan.clear();
+        // Room for a record of size, which is never more than a piece.
+        const auto room = [&](std::size_t size) { return used + size <= piece || written(); };
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const std::size_t size = PlannedRecordSize(moves[i].OldName, moves[i].NewName);
             if (!room(size))
                 return fail();
-            const std::size_t at = plan.size();
-            plan.resize(at + size);
-            PutPlanned(plan.data() + at, i, moves[i].OldName, moves[i].NewName);
+            PutPlanned(buffer.get() + used, i, moves[i].OldName, moves[i].NewName);
+            used += size;
         }
-        if (!room(piece + 1))
+        if (!written())
             return fail();
         takeListing();
         if (indexed)
@@ -599,10 +608,14 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
                 if (inodes[k] == 0)
                     unsure_[i] = moves[i].NewName;
             }
-            if (!room(RecordHeaderSize + 17 + 8 * count))
+            const std::size_t size = IdentitiesRecordSize(count);
+            if (!room(size))
                 return fail();
-            AppendIdentities(plan, first, std::uint64_t(dirStat.st_dev), inodes, count);
+            PutIdentities(buffer.get() + used, first, std::uint64_t(dirStat.st_dev), inodes, count);
+            used += size;
         }
+        if (used != 0 && !written())
+            return fail();
     } else {
         takeListing();
         auto onDisk = [&](std::string_view name) -> std::optional<TFileIdentity> {

@@ -49,7 +49,14 @@ std::uint32_t getU32(const char* p)
     return v;
 }
 
+std::uint32_t crc32cFrame(std::uint32_t length, std::string_view payload);
+
 std::uint32_t frameCrc(std::uint32_t length, std::string_view payload)
+{
+    return crc32cFrame(length, payload);
+}
+
+std::uint32_t frameCrcByTable(std::uint32_t length, std::string_view payload)
 {
     char len[4];
     for (int i = 0; i < 4; ++i)
@@ -85,6 +92,26 @@ bool hasCrcInstruction()
 #endif
 
 bool tableOnly = false;
+
+#if defined(__x86_64__)
+__attribute__((target("sse4.2"))) std::uint32_t crc32cFrameByInstruction(std::uint32_t length,
+                                                                         std::string_view payload)
+{
+    // The length's four bytes, lowest first, in one step.
+    return crc32cByInstruction(payload, ~__builtin_ia32_crc32si(~0u, length));
+}
+#endif
+
+// A record's checksum covers its length, then its payload: one pass where the processor has
+// the instruction, since a large run seals a record or two a file.
+std::uint32_t crc32cFrame(std::uint32_t length, std::string_view payload)
+{
+#if defined(__x86_64__)
+    if (!tableOnly && hasCrcInstruction())
+        return crc32cFrameByInstruction(length, payload);
+#endif
+    return frameCrcByTable(length, payload);
+}
 
 // Multiplies two polynomials modulo the CRC-32C polynomial, both in the checksum's reflected
 // form (bit 31 is the constant term).

@@ -357,21 +357,32 @@ char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::stri
     return p;
 }
 
-void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,
-                      const std::uint64_t* inodes, std::size_t count)
+std::size_t IdentitiesRecordSize(std::size_t count)
 {
-    // A large run writes one such record a file: the room is made once, then written in place.
-    const std::size_t size = 1 + 4 + 4 + 8 + 8 * count;
-    const std::size_t start = out.size();
-    out.resize(start + RecordHeaderSize + size);
-    char* p = PutOpenRecord(out.data() + start, size);
+    return RecordHeaderSize + 1 + 4 + 4 + 8 + 8 * count;
+}
+
+char* PutIdentities(char* p, std::size_t first, std::uint64_t device, const std::uint64_t* inodes,
+                    std::size_t count)
+{
+    char* const start = p;
+    p = PutOpenRecord(p, IdentitiesRecordSize(count) - RecordHeaderSize);
     *p++ = char(TRecordType::Identities);
     p = putU32At(p, std::uint32_t(first));
     p = putU32At(p, std::uint32_t(count));
     p = putU64At(p, device);
     for (std::size_t i = 0; i < count; ++i)
         p = putU64At(p, inodes[i]);
-    SealRecord(out.data() + start);
+    SealRecord(start);
+    return p;
+}
+
+void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,
+                      const std::uint64_t* inodes, std::size_t count)
+{
+    const std::size_t start = out.size();
+    out.resize(start + IdentitiesRecordSize(count));
+    PutIdentities(out.data() + start, first, device, inodes, count);
 }
 
 void AppendOutcome(std::string& out, std::size_t index, std::uint32_t error,

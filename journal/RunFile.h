@@ -62,6 +62,10 @@ char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::stri
 // for each, 0 where the folder holds no file of the move's old name.
 void AppendIdentities(std::string& out, std::size_t first, std::uint64_t device,
                       const std::uint64_t* inodes, std::size_t count);
+// The same record written in place, as PutPlanned: its size, and the record put at p.
+std::size_t IdentitiesRecordSize(std::size_t count);
+char* PutIdentities(char* p, std::size_t first, std::uint64_t device, const std::uint64_t* inodes,
+                    std::size_t count);
 // Moves a record of identities names at most: one, so that a damaged record costs the undo
 // no other move's file. (Runs written earlier named up to 1024 in one; they still read.)
 constexpr std::size_t IdentitiesPerRecord = 1;
