@@ -1,5 +1,8 @@
 // The names a move can never give, refused before anything else is looked at.
 
+#include <cstdint>
+#include <cstring>
+
 #include "plan/PlanState.h"
 #include "platform/NameResolve.h"
 #include "platform/Translate.h"
@@ -12,8 +15,19 @@ constexpr std::size_t maxName = 255;
 // name on disk is not empty, "." or "..". One pass, since a large run checks every name.
 bool canBeGiven(std::string_view built, std::string_view onDisk)
 {
-    for (const char c : built)
-        if (static_cast<unsigned char>(c) < 32 || c == '/')
+    // Eight bytes a step: a byte below 32 (with its top bit clear), or one equal to "/",
+    // leaves a top bit set.
+    constexpr std::uint64_t ones = 0x0101010101010101ull, tops = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= built.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, built.data() + i, 8);
+        const std::uint64_t slash = w ^ (ones * '/');
+        if ((((w - ones * 32) & ~w) | ((slash - ones) & ~slash)) & tops)
+            return false;
+    }
+    for (; i < built.size(); ++i)
+        if (static_cast<unsigned char>(built[i]) < 32 || built[i] == '/')
             return false;
     return !onDisk.empty() && onDisk != "." && onDisk != "..";
 }

@@ -477,3 +477,34 @@ TEST(PlannedRun, TheOutcomeTellsEachRowAndTheListGetsExactlyTheRenamedOnes)
 }
 
 } // namespace
+
+namespace {
+
+// Every byte below 32 and "/" are refused wherever they stand in a long name, in the words the
+// check reads eight bytes at a time and in the bytes after them; the bytes next to them in
+// value are given.
+TEST(PlannedRun, AControlByteOrSlashIsRefusedAtEveryPlaceOfAName)
+{
+    TempFolder dir;
+    dir.AddFile("a", "a");
+    const Names texts = {"*a"};
+    std::vector<int> bad = {'/'};
+    for (int c = 0; c < 32; ++c)
+        bad.push_back(c);
+    const int good[] = {' ', '.', '0', 0x7f, 0x80, 0xc3, 0xff};
+    for (std::size_t at = 0; at < 21; ++at) {
+        const auto statusWith = [&](int c) {
+            std::string prefix = "abcdefghijklmnopqrstu";
+            prefix[at] = char(c);
+            TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered(prefix, 1));
+            return plan.Rows()[0].Status;
+        };
+        for (const int c : bad)
+            EXPECT_EQ(statusWith(c), TRowStatus::Refused) << "byte " << c << " at " << at;
+        for (const int c : good)
+            if (c != '.' || at > 0) // a name that starts with a dot would hide the file
+                EXPECT_EQ(statusWith(c), TRowStatus::Move) << "byte " << c << " at " << at;
+    }
+}
+
+} // namespace
