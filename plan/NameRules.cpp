@@ -39,16 +39,14 @@ constexpr const char* hidesTheFile =
 
 } // namespace
 
-void RefuseBadNames(TPlan::TState& plan)
+void RefuseBadName(TPlan::TState& plan, TPlanRow& row)
 {
-    for (TPlanRow& row : plan.rows) {
-        if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
-            Refuse(plan, row, ERROR_INVALID_NAME);
-            row.Reason = plan.names.Add({l10n::translate("plan", hidesTheFile)});
-        } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
-            Refuse(plan, row, ERROR_INVALID_NAME);
-        } else if (row.DiskName.size() > maxName) {
-            Refuse(plan, row, ERROR_FILENAME_EXCED_RANGE);
-        }
+    if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
+        Refuse(plan, row, ERROR_INVALID_NAME);
+        row.Reason = plan.names.Add({l10n::translate("plan", hidesTheFile)});
+    } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
+        Refuse(plan, row, ERROR_INVALID_NAME);
+    } else if (row.DiskName.size() > maxName) {
+        Refuse(plan, row, ERROR_FILENAME_EXCED_RANGE);
     }
 }

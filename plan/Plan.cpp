@@ -1,5 +1,5 @@
-// Making a plan: the rows in list order with their names, then the refusals rule by rule, then
-// the order of the moves.
+// Making a plan: the rows in list order with their names, each refused where it cannot be given,
+// then the other refusals rule by rule and the order of the moves.
 
 #include "plan/Plan.h"
 
@@ -38,18 +38,14 @@ std::size_t TPlan::Refused() const
 namespace {
 
 // Gives a row its new name as built: the name it takes on disk is a view of the built one,
-// or a copy without the trailing dots and blanks, so that every name ends in a NUL.
+// or a copy without the trailing dots and blanks, so that every name ends in a NUL. A name
+// that cannot be given is refused here.
 void setNewName(TPlan::TState& plan, TPlanRow& row, std::string_view built)
 {
     row.BuiltName = built;
     row.DiskName =
         EndsInDotOrBlank(built) ? plan.names.Add({WithoutTrailingDotsAndSpaces(built)}) : built;
-}
-
-void makePlan(TPlan::TState& plan, TDiskCheck check)
-{
-    RefuseBadNames(plan);
-    OrderMoves(plan, check);
+    RefuseBadName(plan, row);
 }
 
 } // namespace
@@ -140,7 +136,7 @@ TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& e
                    GroupName(settings, newExt, row.OldName, numbers.Of(counter), plan.names));
         counter = int(unsigned(counter) + 1u); // a 32-bit counter, which wraps round
     }
-    makePlan(plan, check);
+    OrderMoves(plan, check);
     return result;
 }
 
@@ -155,7 +151,7 @@ TPlan PlanSingleRename(const std::string& folder, int entry, std::string_view ol
     row.OldName = plan.names.Add({oldName});
     plan.shownAs.push_back(shownAs);
     setNewName(plan, row, plan.names.Add({newName}));
-    makePlan(plan, TDiskCheck::AsNeeded);
+    OrderMoves(plan, TDiskCheck::AsNeeded);
     return result;
 }
 

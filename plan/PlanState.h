@@ -33,10 +33,11 @@ struct TPlan::TState {
     std::vector<std::pair<DWORD, std::string_view>> reasons;
 };
 
-// The steps a plan is made in, in this order, each over the rows in list order: the names
-// that cannot be given; then two rows for one name, names held by what stays, and the order
-// of the moves (chains from their free end, rings by way of a temporary name).
-void RefuseBadNames(TPlan::TState& plan);
+// The steps a plan is made in, in this order: each row's new name is refused where it cannot
+// be given, as soon as it is built (the row is at hand then); then, over the rows in list
+// order, two rows for one name, names held by what stays, and the order of the moves (chains
+// from their free end, rings by way of a temporary name).
+void RefuseBadName(TPlan::TState& plan, TPlanRow& row);
 void OrderMoves(TPlan::TState& plan, TDiskCheck check);
 
 // Marks a row refused with the system's text for the code.
