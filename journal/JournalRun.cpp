@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -61,6 +62,9 @@ bool listsTrueInodes(long fsType)
 
 // Read a piece at a time into one buffer, which stays in the processor's cache.
 constexpr std::size_t listingChunk = 64 * 1024;
+// Pieces read ahead while the index is not there yet: a megabyte, the listing of some 30,000
+// files.
+constexpr std::size_t maxEarlyPieces = 16;
 
 // The inode number of each name the run moves from, read in one pass over the folder: for a
 // run that moves much of a folder, far cheaper than asking for each file on its own. The
@@ -393,8 +397,20 @@ struct TJournalRun::TListing {
         if (fd < 0)
             return;
         if (fstat(fd, &folder) == 0) {
+            // While the index is still being made, the listing goes on into pieces of its
+            // own (a few at most), which the index then takes in the listing's order: the
+            // reading of a large folder, not the index, is what the run waits for.
+            std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> early;
             ssize_t n = getdents64(fd, buffer.get(), listingChunk);
+            while (n > 0 && early.size() < maxEarlyPieces &&
+                   indexed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                early.emplace_back(std::move(buffer), std::size_t(n));
+                buffer.reset(new char[listingChunk]);
+                n = getdents64(fd, buffer.get(), listingChunk);
+            }
             indexed.get(); // throws when no index came
+            for (const auto& [piece, size] : early)
+                index->Take(piece.get(), size);
             for (; n > 0; n = getdents64(fd, buffer.get(), listingChunk))
                 index->Take(buffer.get(), std::size_t(n));
             complete = n == 0;
