@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <chrono>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "CutOffRun.h"
 #include "JournalFixture.h"
@@ -587,6 +589,47 @@ TEST_F(JournalTest, ALargeRunKnowsEveryFileAlsoWhenTheFolderWasListedAhead)
         for (const std::string& name : dir.Names("g"))
             unlink((dir / ("g/" + name)).c_str());
     }
+}
+
+// A folder listed ahead while the index of the run's names is slow in coming is read on into
+// pieces of its own; the index takes them all, in order, so every file is known by its
+// identity: a file put since at any of a dozen new names spread over the run is refused.
+TEST_F(JournalTest, AListingReadOnWhileTheIndexIsMadeKnowsEveryFile)
+{
+    constexpr int n = 6000; // several pieces of the listing
+    Moves moves;
+    for (int i = 0; i < n; ++i) {
+        addFile("a" + std::to_string(i), std::to_string(i));
+        moves.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
+    }
+    TJournalRun run;
+    run.ListFolderAhead(folder(), moves.size(), [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<std::string_view> names;
+        for (const TPlannedMove& m : moves)
+            names.emplace_back(m.OldName);
+        return names;
+    });
+    ASSERT_TRUE(run.Open(journal, folder(), moves)) << "error " << run.Error();
+    makeMoves(run, moves);
+    run.Close();
+    std::vector<std::string> replaced;
+    for (int i = 250; i < n; i += 500) {
+        const std::string name = "b" + std::to_string(i);
+        writeFile(in("other"), "another");
+        ASSERT_EQ(rename(in("other").c_str(), in(name).c_str()), 0);
+        replaced.push_back(name);
+    }
+
+    const TUndoReport report = journal.UndoLast(folder());
+    EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
+    ASSERT_EQ(report.Moves.size(), std::size_t(n));
+    EXPECT_EQ(report.Refused(), replaced.size());
+    for (const auto& move : report.Moves)
+        if (std::find(replaced.begin(), replaced.end(), move.NewName) != replaced.end())
+            EXPECT_EQ(move.Result, TMoveBackResult::OtherFile) << move.NewName;
+    EXPECT_EQ(report.MovedBack(), std::size_t(n) - replaced.size());
+    EXPECT_EQ(dir.Read("f/a251"), "251");
 }
 
 // A large run whose moves chain (a swap through a free name among hundreds of plain moves):
