@@ -1,6 +1,7 @@
 // Undo: every move of a run goes back, newest first, each with the no-replace move and only
 // for the file the run renamed; a run is undone once, also when two undos meet.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -611,6 +612,11 @@ TEST_F(JournalTest, AListingReadOnWhileTheIndexIsMadeKnowsEveryFile)
         return names;
     });
     ASSERT_TRUE(run.Open(journal, folder(), moves)) << "error " << run.Error();
+    // Every file was found in the listing, none asked for on its own.
+    std::size_t listed = 0;
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        listed += run.ListedType(i) == DT_REG ? 1 : 0;
+    EXPECT_EQ(listed, moves.size());
     makeMoves(run, moves);
     run.Close();
     std::vector<std::string> replaced;
