@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -178,6 +179,28 @@ TEST_F(RowsViewTest, RowsWiderThanTheListScrollSideways)
     EXPECT_EQ(row.left(), -60);
     EXPECT_EQ(row.width(), across + 150);
     EXPECT_EQ(view.indexAt(QPoint(across - 1, 0)).row(), 0);
+}
+
+// A model that adds and removes rows without a reset, and is set again: the range follows.
+TEST(RowsView, RowsAddedOrRemovedWithoutAResetMoveTheRange)
+{
+    QStringListModel names(QStringList(40, QString("name")));
+    QtRowsView view;
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.resize(200, 150);
+    view.setModel(&names);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const int shown = view.rowsInSight();
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 40 - shown);
+    view.setModel(&names);
+    names.insertRows(10, 60);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 100 - shown);
+    names.removeRows(0, 100 - shown + 1);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    // The model's own signals still reach the view after it was set again.
+    names.setStringList(QStringList(200, QString("other")));
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 200 - shown);
 }
 
 // The file list on a real folder: the wheel and the scroll bar move the list's own top row,

@@ -97,15 +97,17 @@ void QtRowsView::scrollTo(const QModelIndex& index, ScrollHint hint)
 
 void QtRowsView::setModel(QAbstractItemModel* m)
 {
-    if (model())
-        disconnect(model(), nullptr, this, nullptr);
-    QAbstractItemView::setModel(m);
-    if (!m)
+    if (m == model())
         return;
-    // Rows come and go without a reset: the scroll ranges follow at once.
-    const auto relayout = [this] { doItemsLayout(); };
-    connect(m, &QAbstractItemModel::rowsInserted, this, relayout);
-    connect(m, &QAbstractItemModel::rowsRemoved, this, relayout);
+    disconnect(rowsInserted_);
+    disconnect(rowsRemoved_);
+    QAbstractItemView::setModel(m);
+    if (m) {
+        // Rows come and go without a reset: the scroll ranges follow at once.
+        const auto relayout = [this] { doItemsLayout(); };
+        rowsInserted_ = connect(m, &QAbstractItemModel::rowsInserted, this, relayout);
+        rowsRemoved_ = connect(m, &QAbstractItemModel::rowsRemoved, this, relayout);
+    }
     updateGeometries();
 }
 

@@ -49,4 +49,7 @@ private:
     // high and as wide as the viewport.
     QSize rowSize() const;
     QRect rowRect(int row, QSize size) const;
+
+    QMetaObject::Connection rowsInserted_;
+    QMetaObject::Connection rowsRemoved_;
 };
