@@ -108,12 +108,15 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
     results.errors.assign(count, 0);
     // Per row: its file has left its old name, which is free for the row waiting for it.
     std::vector<unsigned char> left(plan.rows.size(), 0);
+    auto ring = plan.temporaryMoves.begin();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t r = plan.moveRows[k];
-        const TPlanRow& row = plan.rows[r];
         const TPlannedMoveView& m = plan.moves[k];
-        const bool fromTemporary = isRingMove(row, m.OldName);
-        const bool toTemporary = isRingMove(row, m.NewName);
+        bool fromTemporary = false, toTemporary = false;
+        if (ring != plan.temporaryMoves.end() && ring->first == k) {
+            (ring->second ? fromTemporary : toTemporary) = true;
+            ++ring;
+        }
         const int holder = toTemporary ? -1 : plan.holders[r];
         DWORD error = 0;
         if (fromTemporary && !left[r])

@@ -201,6 +201,7 @@ void addRing(TPlan::TState& plan, const TNames& names, const std::vector<int>& r
         FreeTemporaryName(row.OldName, [&](std::string_view name) { return names.Taken(name); });
     row.Temporary = plan.names.Add({temporary});
     row.Status = TRowStatus::ThroughTemporary;
+    plan.temporaryMoves.emplace_back(plan.moves.size(), false);
     addMove(plan, first, row.OldName, row.Temporary);
     for (const int r : ring)
         plan.rows[std::size_t(r)].InRing = true;
@@ -208,6 +209,7 @@ void addRing(TPlan::TState& plan, const TNames& names, const std::vector<int>& r
         const TPlanRow& next = plan.rows[std::size_t(ring[i])];
         addMove(plan, std::size_t(ring[i]), next.OldName, next.DiskName);
     }
+    plan.temporaryMoves.emplace_back(plan.moves.size(), true);
     addMove(plan, first, row.Temporary, row.DiskName);
 }
 

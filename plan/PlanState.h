@@ -21,6 +21,9 @@ struct TPlan::TState {
     // Per row: the row whose old name its new name is, which has to move away first; -1 for
     // none. A ring's first row waits for it only with its last move, from the temporary name.
     std::vector<int> holders;
+    // The moves to or from a ring's temporary name, in the moves' order: (move, whether it
+    // starts from the temporary name). The moves are made without looking at their rows.
+    std::vector<std::pair<std::size_t, bool>> temporaryMoves;
     std::size_t refused = 0;
     TJournalRun journal;
     // When the folder's listing was read ahead: a plan shown for a while before it is carried

@@ -8,11 +8,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <chrono>
 #include <random>
 #include <set>
 #include <thread>
