@@ -631,9 +631,11 @@ TEST_F(JournalTest, AListingReadOnWhileTheIndexIsMadeKnowsEveryFile)
     EXPECT_EQ(report.Status, TUndoReport::TStatus::Undone);
     ASSERT_EQ(report.Moves.size(), std::size_t(n));
     EXPECT_EQ(report.Refused(), replaced.size());
-    for (const auto& move : report.Moves)
-        if (std::find(replaced.begin(), replaced.end(), move.NewName) != replaced.end())
+    for (const auto& move : report.Moves) {
+        if (std::find(replaced.begin(), replaced.end(), move.NewName) != replaced.end()) {
             EXPECT_EQ(move.Result, TMoveBackResult::OtherFile) << move.NewName;
+        }
+    }
     EXPECT_EQ(report.MovedBack(), std::size_t(n) - replaced.size());
     EXPECT_EQ(dir.Read("f/a251"), "251");
 }

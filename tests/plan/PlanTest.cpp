@@ -501,9 +501,11 @@ TEST(PlannedRun, AControlByteOrSlashIsRefusedAtEveryPlaceOfAName)
         };
         for (const int c : bad)
             EXPECT_EQ(statusWith(c), TRowStatus::Refused) << "byte " << c << " at " << at;
-        for (const int c : good)
-            if (c != '.' || at > 0) // a name that starts with a dot would hide the file
+        for (const int c : good) {
+            if (c != '.' || at > 0) { // a name that starts with a dot would hide the file
                 EXPECT_EQ(statusWith(c), TRowStatus::Move) << "byte " << c << " at " << at;
+            }
+        }
     }
 }
 
