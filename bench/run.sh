@@ -72,13 +72,16 @@ part paint && pin "$bin/bench_tool" journal "$work/state-1000" "$work/journal-fo
 # Moves: the group run through the shown window's click, the bare renameat2 loop and the perl
 # rename tool over the same 10,000 names, each in a fresh folder; and a shift-by-one
 # renumbering of 10,000 files (each name taken by the next file) beside the bare loop in the one
-# order that works. The window runs on Qt's offscreen platform.
+# order that works. The window runs on Qt's offscreen platform. The goals' yardstick is the bare
+# loop made from the state the click starts from (bare-shown, shift-bare-shown: the same
+# program's start, the window shown over the folder, then the loop in place of the click); the
+# bare loop right after making the files, with the folder's entries hot, is shown beside it.
 moves=10000
 perl_expr='s/^file(\d{5})\.txt$/sprintf("gfile%s%05d.txt",$1,$1+1)/e'
 for ((r = 0; r < reps; r++)); do
   part moves || break
   echo "moves, repetition $((r + 1)) of $reps" >&2
-  for kind in $(turned $r bare group perl shift-bare shift); do
+  for kind in $(turned $r bare bare-shown group perl shift-bare shift-bare-shown shift); do
     d=$work/run/moves-$kind-$r
     if [ $kind = perl ]; then
       "$bin/bench_moves" make "$d" $moves
@@ -172,8 +175,10 @@ rows=$work/rows
 row() { echo "$1|$work/s/$2|$work/s/$3|$4|$5|$6|${7:+$work/s/$7}" >>"$rows"; }
 : >"$rows"
 part moves && {
-  row "group rename through the window's click, 10,000 files, no chains, journal included, vs a bare renameat2(RENAME_NOREPLACE) loop" moves-group moves-bare ms "<=" 1.10
-  row "group rename through the window's click, shift-by-one renumbering of 10,000 files, vs the bare loop in the right order" moves-shift moves-shift-bare ms "<=" 1.15
+  row "group rename through the window's click, 10,000 files, no chains, journal included, vs a bare renameat2(RENAME_NOREPLACE) loop from the same state (the program started, the window shown over the folder)" moves-group moves-bare-shown ms "<=" 1.10
+  row "group rename through the window's click, shift-by-one renumbering of 10,000 files, vs the bare loop in the right order from the same state" moves-shift moves-shift-bare-shown ms "<=" 1.15
+  row "for information: the same group rename vs the bare loop right after making the files (the folder's entries hot)" moves-group moves-bare ms - -
+  row "for information: the same shift-by-one renumbering vs the bare loop right after making the files" moves-shift moves-shift-bare ms - -
   row "perl rename tool, same 10,000 moves, vs the group rename" moves-perl moves-group ms ">=" 2.00
 }
 part paint && {
