@@ -168,6 +168,11 @@ public:
     // listing. Smaller runs (fewer moves) are not worth a thread.
     void ListFolderAhead(const std::string& folder, std::size_t moves,
                          const std::function<std::vector<std::string_view>()>& names);
+    // For moves Open will be given in another order than their old names were handed to
+    // ListFolderAhead: the place among those names of each move's old name, which the
+    // caller keeps until Open. Open then checks each place instead of looking the name up;
+    // places that do not fit are passed over.
+    void NamesOfMoves(const std::vector<std::size_t>* places) { namesOfMoves_ = places; }
     bool Open(const TJournal& journal, const std::string& folder,
               const std::vector<TPlannedMove>& moves);
     // Open for names the caller holds until the run is closed.
@@ -206,6 +211,7 @@ private:
     bool fail(int err);
 
     std::unique_ptr<TListing> ahead_;
+    const std::vector<std::size_t>* namesOfMoves_ = nullptr;
     int fd_ = -1;
     int journalFd_ = -1;
     std::string errorText_;

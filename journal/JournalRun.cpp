@@ -138,6 +138,23 @@ public:
         return true;
     }
 
+    // Map by the index among the names of each move's old name, as the caller knows it: each
+    // is only checked, not looked up. False, and nothing mapped, where one does not fit.
+    bool MapBy(const std::vector<TPlannedMoveView>& moves, const std::vector<std::size_t>& names)
+    {
+        if (moves.size() != names_.size() || size_ == 0 || names.size() != moves.size())
+            return false;
+        std::unique_ptr<std::uint32_t[]> entries(new std::uint32_t[moves.size()]);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const std::size_t at = names[i];
+            if (at >= names_.size() || names_[at] != moves[i].OldName)
+                return false;
+            entries[i] = firstMove_[at];
+        }
+        entryOfMove_ = std::move(entries);
+        return true;
+    }
+
     // Runs this small ask for each file instead.
     static constexpr std::size_t minimum = 128;
 
@@ -468,6 +485,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
 {
     // Whichever way Open ends, the listing read ahead is waited for.
     const std::unique_ptr<TListing> ahead = std::move(ahead_);
+    const std::vector<std::size_t>* const namesOfMoves = std::exchange(namesOfMoves_, nullptr);
     Close();
     error_ = 0;
     errorText_.clear();
@@ -532,7 +550,9 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     TFolderIndex* index = nullptr;
     if (indexable && ahead && ahead->index && ahead->index->IsOf(moves)) {
         index = ahead->index.get();
-    } else if (indexable && ahead && ahead->index && ahead->index->Map(moves)) {
+    } else if (indexable && ahead && ahead->index &&
+               ((namesOfMoves && ahead->index->MapBy(moves, *namesOfMoves)) ||
+                ahead->index->Map(moves))) {
         index = ahead->index.get();
     } else if (indexable) {
         own = std::make_unique<TFolderIndex>(oldNames(moves));
@@ -718,4 +738,5 @@ void TJournalRun::Close()
     unsure_.clear();
     listedTypes_.clear();
     pending_.clear();
+    namesOfMoves_ = nullptr;
 }

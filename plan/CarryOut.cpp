@@ -203,6 +203,9 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
         plan.journal.ListFolderAhead(plan.folder, 0, {});
     // A run without moves has nothing to undo.
     if (!plan.moves.empty()) {
+        // The old names went to the listing in the rows' order: the row of each move is the
+        // place of its old name there.
+        plan.journal.NamesOfMoves(&plan.moveRows);
         out.Journaled = open ? open(plan.journal, plan.folder, plan.moves)
                              : plan.journal.OpenHeld(TJournal(), plan.folder, plan.moves);
         out.JournalError = out.Journaled ? 0 : plan.journal.Error();

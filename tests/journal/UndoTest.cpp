@@ -640,6 +640,48 @@ TEST_F(JournalTest, AListingReadOnWhileTheIndexIsMadeKnowsEveryFile)
     EXPECT_EQ(dir.Read("f/a251"), "251");
 }
 
+// Moves given in another order than their names were listed ahead, with the place of each
+// move's old name among those names told (rightly, or not at all fitting): either way each
+// file is found in the listing, and the undo knows it.
+TEST_F(JournalTest, MovesInAnotherOrderFindTheirFilesByThePlacesToldOrByName)
+{
+    constexpr int n = 400;
+    for (const bool rightPlaces : {true, false}) {
+        SCOPED_TRACE(rightPlaces ? "right places" : "wrong places");
+        Moves moves;
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i) {
+            names.push_back("a" + std::to_string(i));
+            addFile(names.back(), std::to_string(i));
+        }
+        // The last listed moves first.
+        std::vector<std::size_t> places;
+        for (int i = n - 1; i >= 0; --i) {
+            moves.push_back({names[std::size_t(i)], "b" + std::to_string(i)});
+            places.push_back(rightPlaces ? std::size_t(i) : std::size_t(n - 1 - i));
+        }
+        TJournalRun run;
+        run.ListFolderAhead(folder(), moves.size(), [&] {
+            return std::vector<std::string_view>(names.begin(), names.end());
+        });
+        run.NamesOfMoves(&places);
+        ASSERT_TRUE(run.Open(journal, folder(), moves)) << "error " << run.Error();
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            ASSERT_EQ(run.ListedType(i), DT_REG) << moves[i].OldName;
+        makeMoves(run, moves);
+        run.Close();
+        writeFile(in("other"), "another");
+        ASSERT_EQ(rename(in("other").c_str(), in("b7").c_str()), 0);
+
+        const TUndoReport report = journal.UndoLast(folder());
+        EXPECT_EQ(report.Refused(), 1u);
+        EXPECT_EQ(report.MovedBack(), std::size_t(n - 1));
+        EXPECT_EQ(dir.Read("f/a8"), "8");
+        for (const std::string& name : dir.Names("f"))
+            unlink(in(name).c_str());
+    }
+}
+
 // A large run whose moves chain (a swap through a free name among hundreds of plain moves):
 // the plan follows the names it gives, and the undo brings every file back to its name.
 TEST_F(JournalTest, ALargeRunThatChainsComesBackExactly)
