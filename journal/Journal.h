@@ -169,10 +169,16 @@ public:
     void ListFolderAhead(const std::string& folder, std::size_t moves,
                          const std::function<std::vector<std::string_view>()>& names);
     // For moves Open will be given in another order than their old names were handed to
-    // ListFolderAhead: the place among those names of each move's old name, which the
-    // caller keeps until Open. Open then checks each place instead of looking the name up;
-    // places that do not fit are passed over.
-    void NamesOfMoves(const std::vector<std::size_t>* places) { namesOfMoves_ = places; }
+    // ListFolderAhead: the place among those names of each move's old name (places), and
+    // by that place, the place of the name the move gives where it is one of those names too,
+    // else -1 (givenAt); both kept by the caller until Open. Open then checks each place
+    // instead of looking the name up; places that do not fit are passed over.
+    void NamesOfMoves(const std::vector<std::size_t>* places,
+                      const std::vector<int>* givenAt = nullptr)
+    {
+        namesOfMoves_ = places;
+        namesGiven_ = givenAt;
+    }
     bool Open(const TJournal& journal, const std::string& folder,
               const std::vector<TPlannedMove>& moves);
     // Open for names the caller holds until the run is closed.
@@ -212,6 +218,7 @@ private:
 
     std::unique_ptr<TListing> ahead_;
     const std::vector<std::size_t>* namesOfMoves_ = nullptr;
+    const std::vector<int>* namesGiven_ = nullptr;
     int fd_ = -1;
     int journalFd_ = -1;
     std::string errorText_;

@@ -160,7 +160,11 @@ public:
 
     // movesChain for the moves the index holds, by their old names: a move chains when it
     // starts from a name an earlier move starts from, or one an earlier move gives.
-    bool Chains(const std::vector<TPlannedMoveView>& moves) const
+    // givenAt: where the caller knows it, the place among the names of the name each move
+    // gives (by the move's old name's place), or -1; each is checked, an unknown one looked up.
+    bool Chains(const std::vector<TPlannedMoveView>& moves,
+                const std::vector<std::size_t>* places = nullptr,
+                const std::vector<int>* givenAt = nullptr) const
     {
         // Most runs give names of another length or first byte than any old name has: only a
         // new name that shares both with some old name is looked up.
@@ -188,7 +192,12 @@ public:
                 return true;
             if (!shapes[shape(moves[i].NewName)])
                 continue;
-            const std::uint32_t ref = find(moves[i].NewName);
+            std::uint32_t ref = 0;
+            if (const int at = knownPlace(i, places, givenAt);
+                at >= 0 && names_[std::size_t(at)] == moves[i].NewName)
+                ref = firstMove_[std::size_t(at)] + 1;
+            else
+                ref = find(moves[i].NewName);
             if (ref == 0)
                 continue;
             const std::size_t later = firstFrom ? firstFrom[firstMove_[ref - 1]] : ref - 1;
@@ -273,6 +282,16 @@ public:
 
 private:
     std::string_view nameOf(std::uint64_t slot) const { return names_[std::uint32_t(slot) - 1]; }
+    // The place among the names of the name move i gives, as the caller told it, or -1.
+    int knownPlace(std::size_t i, const std::vector<std::size_t>* places,
+                   const std::vector<int>* givenAt) const
+    {
+        if (!entryOfMove_ || !places || !givenAt || i >= places->size())
+            return -1;
+        const std::size_t place = (*places)[i];
+        const int at = place < givenAt->size() ? (*givenAt)[place] : -1;
+        return at < int(names_.size()) ? at : -1;
+    }
     // The entry that stands for the old name of move i.
     std::uint32_t entryOf(std::size_t i) const
     {
@@ -486,6 +505,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
     // Whichever way Open ends, the listing read ahead is waited for.
     const std::unique_ptr<TListing> ahead = std::move(ahead_);
     const std::vector<std::size_t>* const namesOfMoves = std::exchange(namesOfMoves_, nullptr);
+    const std::vector<int>* const namesGiven = std::exchange(namesGiven_, nullptr);
     Close();
     error_ = 0;
     errorText_.clear();
@@ -558,7 +578,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         own = std::make_unique<TFolderIndex>(oldNames(moves));
         index = own.get();
     }
-    chains_ = index ? index->Chains(moves) : movesChain(moves);
+    chains_ = index ? index->Chains(moves, namesOfMoves, namesGiven) : movesChain(moves);
 
     bool indexed = false;
     const auto takeListing = [&] {
@@ -739,4 +759,5 @@ void TJournalRun::Close()
     listedTypes_.clear();
     pending_.clear();
     namesOfMoves_ = nullptr;
+    namesGiven_ = nullptr;
 }

@@ -204,8 +204,9 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
     // A run without moves has nothing to undo.
     if (!plan.moves.empty()) {
         // The old names went to the listing in the rows' order: the row of each move is the
-        // place of its old name there.
-        plan.journal.NamesOfMoves(&plan.moveRows);
+        // place of its old name there, and the row holding a row's new name that of its new
+        // name.
+        plan.journal.NamesOfMoves(&plan.moveRows, &plan.holders);
         out.Journaled = open ? open(plan.journal, plan.folder, plan.moves)
                              : plan.journal.OpenHeld(TJournal(), plan.folder, plan.moves);
         out.JournalError = out.Journaled ? 0 : plan.journal.Error();

@@ -682,6 +682,42 @@ TEST_F(JournalTest, MovesInAnotherOrderFindTheirFilesByThePlacesToldOrByName)
     }
 }
 
+// A renumbering by one, moves told with the places of their names among those listed ahead:
+// made from the free end it does not chain, made from the other end it does, whatever the
+// places told of the names the moves give (right, wrong or none).
+TEST_F(JournalTest, ARenumberingChainsOnlyWhenItsMovesWaitWhateverThePlacesTold)
+{
+    constexpr int n = 300;
+    std::vector<std::string> names;
+    for (int i = 1; i <= n; ++i) {
+        names.push_back("p" + std::to_string(1000 + i));
+        addFile(names.back(), names.back());
+    }
+    for (const bool fromFreeEnd : {true, false}) {
+        for (const int told : {0, 1, 2}) { // right places, wrong places, none
+            SCOPED_TRACE(std::to_string(fromFreeEnd) + " " + std::to_string(told));
+            Moves moves;
+            std::vector<std::size_t> places;
+            std::vector<int> givenAt(names.size(), -1);
+            for (int k = 0; k < n; ++k) {
+                const int i = fromFreeEnd ? n - 1 - k : k;
+                moves.push_back({names[std::size_t(i)], "p" + std::to_string(1001 + i + 1)});
+                places.push_back(std::size_t(i));
+                if (i + 1 < n)
+                    givenAt[std::size_t(i)] = told == 0 ? i + 1 : told == 1 ? (i + 7) % n : -1;
+            }
+            TJournalRun run;
+            run.ListFolderAhead(folder(), moves.size(), [&] {
+                return std::vector<std::string_view>(names.begin(), names.end());
+            });
+            run.NamesOfMoves(&places, &givenAt);
+            ASSERT_TRUE(run.Open(journal, folder(), moves)) << "error " << run.Error();
+            EXPECT_EQ(run.Chains(), !fromFreeEnd);
+            run.Close();
+        }
+    }
+}
+
 // A large run whose moves chain (a swap through a free name among hundreds of plain moves):
 // the plan follows the names it gives, and the undo brings every file back to its name.
 TEST_F(JournalTest, ALargeRunThatChainsComesBackExactly)
