@@ -227,22 +227,6 @@ void TForm1::cbChgGroupExtClick(TObject*)
     sChgGroupExt->SetEnabled(cbChgGroupExt->Checked());
 }
 
-namespace {
-
-// The list's entries in list order, as the plan takes them.
-std::vector<TListedEntry> listedEntries(const TFileListBox& list)
-{
-    std::vector<TListedEntry> entries;
-    entries.reserve(std::size_t(list.Count()));
-    list.ForEachItem([&](int i, std::string_view text) {
-        entries.push_back(
-            {text, list.Selected(i), list.IsLink(i) ? TShownAs::Link : TShownAs::File});
-    });
-    return entries;
-}
-
-} // namespace
-
 TPlan TForm1::PlanGroupPage(TDiskCheck check)
 {
     const bool leadingZeros = cbLeading0->Checked();
@@ -257,7 +241,18 @@ TPlan TForm1::PlanGroupPage(TDiskCheck check)
         .Start = CStrToInt(iStartSeqNumber->Text()),
         .Width = leadingZeros ? CStrToInt(iSeqLen->Text()) : 0,
     };
-    return PlanGroupRun(FileListBox1->Directory(), listedEntries(*FileListBox1), settings, check);
+    // The list's selected entries in list order, handed over one by one: a large list needs
+    // no copy of them.
+    const TFileListBox& list = *FileListBox1;
+    return PlanGroupRun(
+        list.Directory(), std::size_t(list.SelCount()),
+        [&list](const TVisitEntry& visit) {
+            list.ForEachItem([&](int i, std::string_view text) {
+                if (list.Selected(i))
+                    visit(i, {text, true, list.IsLink(i) ? TShownAs::Link : TShownAs::File});
+            });
+        },
+        settings, check);
 }
 
 void TForm1::CarryOutGroupPlan(TPlan& plan)

@@ -97,26 +97,42 @@ void TRowOutcomes::Sort()
 TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& entries,
                    const TGroupSettings& settings, TDiskCheck check)
 {
-    TPlan result;
-    TPlan::TState& plan = result.State();
-    plan.folder = folder;
     std::size_t selected = 0;
     for (const TListedEntry& e : entries)
         selected += e.Selected ? 1 : 0;
+    return PlanGroupRun(
+        folder, selected,
+        [&](const TVisitEntry& visit) {
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                visit(int(i), entries[i]);
+        },
+        settings, check);
+}
+
+TPlan PlanGroupRun(const std::string& folder, std::size_t selected,
+                   const std::function<void(const TVisitEntry&)>& eachEntry,
+                   const TGroupSettings& settings, TDiskCheck check)
+{
+    TPlan result;
+    TPlan::TState& plan = result.State();
+    plan.folder = folder;
     plan.rows.reserve(selected);
     plan.shownAs.reserve(selected);
     // The rows with their old names first, which the plan keeps (the list's may change
     // meanwhile). The folder's listing is read on a thread of its own while the new names are
     // built; the journal takes the files' identities from it, and gets the old names handed
     // over when the thread is under way. A small run is not read ahead.
+    bool kept = false;
     const auto keepOldNames = [&] {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].Selected) {
-                TPlanRow& row = plan.rows.emplace_back();
-                row.Entry = int(i);
-                row.OldName = plan.names.Add({entries[i].Name});
-                plan.shownAs.push_back(entries[i].ShownAs);
-            }
+        kept = true;
+        eachEntry([&](int i, const TListedEntry& e) {
+            if (!e.Selected)
+                return;
+            TPlanRow& row = plan.rows.emplace_back();
+            row.Entry = i;
+            row.OldName = plan.names.Add({e.Name});
+            plan.shownAs.push_back(e.ShownAs);
+        });
     };
     plan.journal.ListFolderAhead(folder, selected, [&] {
         keepOldNames();
@@ -126,7 +142,7 @@ TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& e
             names.push_back(row.OldName);
         return names;
     });
-    if (plan.rows.size() != selected)
+    if (!kept)
         keepOldNames();
     const std::string newExt = settings.ChangeExt ? NewGroupExtension(settings.NewExt) : "";
     TSequenceNumber numbers(settings.Width);

@@ -111,6 +111,13 @@ private:
 // entry, refused or not; entries not selected keep their names.
 TPlan PlanGroupRun(const std::string& folder, const std::vector<TListedEntry>& entries,
                    const TGroupSettings& settings, TDiskCheck check = TDiskCheck::AsNeeded);
+// The same over a list that gives its entries one by one: eachEntry(visit) calls visit(index,
+// entry) for the entries in list order (the selected ones at least), so that a large list
+// needs no copy of them; selected is how many are selected, which the plan is made room for.
+using TVisitEntry = std::function<void(int index, const TListedEntry& entry)>;
+TPlan PlanGroupRun(const std::string& folder, std::size_t selected,
+                   const std::function<void(const TVisitEntry&)>& eachEntry,
+                   const TGroupSettings& settings, TDiskCheck check = TDiskCheck::AsNeeded);
 // The Single page's rename of one entry to the fields' name (stem, ".", extension).
 TPlan PlanSingleRename(const std::string& folder, int entry, std::string_view oldName,
                        const std::string& newName, TShownAs shownAs = TShownAs::FileOrLink);
