@@ -194,6 +194,23 @@ TEST_F(RowsViewTest, RowsWiderThanTheListScrollSideways)
     EXPECT_EQ(view.indexAt(QPoint(across - 1, 0)).row(), 0);
 }
 
+// Before its first showing the view counts the rows its size will hold, so a row brought into
+// sight then (the list filled and scrolled while the window is made) is placed as it will show.
+TEST_F(RowsViewTest, BeforeItShowsTheViewCountsTheRowsItsSizeHolds)
+{
+    QtRowsView hidden;
+    hidden.setModel(&model);
+    hidden.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    hidden.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    hidden.setGeometry(0, 0, 240, 200);
+    setRows(100);
+    EXPECT_EQ(hidden.rowsInSight(), inSight());
+    hidden.scrollTo(model.index(5));
+    EXPECT_EQ(hidden.topRow(), 0);
+    hidden.scrollTo(model.index(60));
+    EXPECT_EQ(hidden.topRow(), 60 - inSight() + 1);
+}
+
 // A model that adds and removes rows without a reset, and is set again: the range follows.
 TEST(RowsView, RowsAddedOrRemovedWithoutAResetMoveTheRange)
 {
@@ -259,6 +276,37 @@ TEST_F(RowsInTheWindowTest, TheUsersScrollingMovesTheListsTopRow)
     EXPECT_EQ(list.TopIndex(), 0);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
     EXPECT_EQ(view->indexAt(QPoint(5, 1)).row(), 0);
+}
+
+// Started with a file near the top current, in a folder with more subfolders than the folder
+// list holds: both lists start at their first row, the whole path to the folder in sight.
+TEST(RowsAtStart, TheListsStartAtTheirFirstRowWhenTheCurrentRowIsInSightThere)
+{
+    TempFolder folder;
+    for (int i = 0; i < 300; ++i)
+        folder.AddFile("file" + std::to_string(1000 + i) + ".txt");
+    for (int i = 0; i < 40; ++i)
+        folder.AddFolder("sub" + std::to_string(10 + i));
+    TApplication app;
+    QtHost host;
+    Application = &app;
+    app.SetHost(&host);
+    app.CreateForm(Form1);
+    Form1->StartEntry = "file1005.txt";
+    Form1->Show();
+    QWidget* window = host.WindowOf(*Form1);
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 5);
+    EXPECT_EQ(Form1->FileListBox1->TopIndex(), 0);
+    auto* files = static_cast<QAbstractItemView*>(QtHost::WidgetOf(*Form1->FileListBox1));
+    EXPECT_EQ(files->indexAt(QPoint(5, 1)).row(), 0);
+    auto* folders = static_cast<QAbstractItemView*>(QtHost::WidgetOf(*Form1->DirectoryListBox1));
+    ASSERT_GT(Form1->DirectoryListBox1->Count(), 40);
+    EXPECT_EQ(folders->verticalScrollBar()->value(), 0);
+    app.SetHost(nullptr);
+    Form1 = nullptr;
+    Application = nullptr;
 }
 
 } // namespace

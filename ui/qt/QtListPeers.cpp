@@ -269,12 +269,25 @@ protected:
     // The horizontal extent.
     void showState() override { view_->doItemsLayout(); }
 
-    void rowPressed(int row, const QMouseEvent*) override { list_.userHighlight(row); }
+    void rowPressed(int row, const QMouseEvent*) override
+    {
+        pressedRow_ = row;
+        list_.userHighlight(row);
+    }
+    bool mousePress(QWidget* target, QMouseEvent* e) override
+    {
+        pressedRow_ = -1;
+        return QtRowsPeer::mousePress(target, e);
+    }
     bool mouseDoubleClick(QWidget*, QMouseEvent* e) override
     {
         if (e->button() != Qt::LeftButton)
             return false;
-        if (const int row = rowAt(e); row >= 0)
+        // The double-click opens the folder its first click pressed: that click may have
+        // scrolled a row cut by the bottom edge into sight, moving the next row under the mouse.
+        const int row = pressedRow_ >= 0 ? pressedRow_ : rowAt(e);
+        pressedRow_ = -1;
+        if (row >= 0 && row < list_.Count())
             list_.userOpen(row);
         return true;
     }
@@ -295,6 +308,8 @@ private:
     // The width the widest row needs with its indent: deep in a long path the indents alone
     // can be wider than the extent the count handler measures from the names.
     int deepestRow_ = 0;
+    // The row the last press fell on, which a double-click that follows it opens.
+    int pressedRow_ = -1;
 
     // The current folder: the last entry of the path down to it.
     int currentRow() const

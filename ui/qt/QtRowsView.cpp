@@ -37,9 +37,23 @@ int QtRowsView::topRow() const
     return verticalScrollBar()->value();
 }
 
+QSize QtRowsView::room() const
+{
+    if (isVisible() && !testAttribute(Qt::WA_PendingResizeEvent))
+        return viewport()->size();
+    // Not laid out yet (the window is being made, and the list filled and scrolled before it
+    // shows): the viewport has no size of its own until then, so the room is the view's own,
+    // less its frame, and less a sideways bar where the rows are wider than that.
+    QSize size = maximumViewportSize();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && rows() > 0 &&
+        rowSize().width() > size.width())
+        size.rheight() -= horizontalScrollBar()->sizeHint().height();
+    return size;
+}
+
 int QtRowsView::rowsInSight() const
 {
-    return std::max(1, viewport()->height() / rowSize().height());
+    return std::max(1, room().height() / rowSize().height());
 }
 
 QRect QtRowsView::rowRect(int row, QSize size) const
@@ -206,7 +220,7 @@ void QtRowsView::updateGeometries()
     down->setPageStep(shown);
     down->setRange(0, std::max(0, rows() - shown));
     QScrollBar* across = horizontalScrollBar();
-    const int width = viewport()->width();
+    const int width = room().width();
     across->setSingleStep(size.height());
     across->setPageStep(std::max(1, width));
     across->setRange(0, rows() > 0 ? std::max(0, size.width() - width) : 0);

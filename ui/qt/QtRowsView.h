@@ -47,6 +47,8 @@ protected:
 
 private:
     int rows() const;
+    // The viewport's size, also before the view is first laid out.
+    QSize room() const;
     // Every row's size, as the model gives it for its first row; a row is at least one pixel
     // high and as wide as the viewport.
     QSize rowSize() const;
