@@ -1,16 +1,58 @@
 #include "ui/qt/QtHost.h"
 
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QSessionManager>
 #include <QWidget>
 
+#include "platform/Threads.h"
 #include "ui/qt/QtBox.h"
 #include "ui/qt/QtFactory.h"
 #include "ui/qt/QtFormPeer.h"
 #include "ui/qt/QtHeldKeys.h"
 #include "ui/qt/QtLook.h"
 #include "ui/qt/QtPictures.h"
+
+namespace {
+
+// The session bus's connection, begun by prepareSessionBus. Joined by the host, or at the
+// latest when the program ends.
+struct SessionBusConnection {
+    std::thread thread;
+    ~SessionBusConnection() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+SessionBusConnection sessionBusConnection;
+
+bool desktopPlatform(std::string_view platform)
+{
+    if (platform.empty())
+        if (const char* set = std::getenv("QT_QPA_PLATFORM"))
+            platform = set;
+    // Qt's default here is the X display's platform; a list names the one tried first.
+    return platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+}
+
+} // namespace
+
+void prepareSessionBus(std::string_view platform)
+{
+    if (sessionBusConnection.thread.joinable() || !desktopPlatform(platform))
+        return;
+    try {
+        sessionBusConnection.thread = threads::StartBeside([] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the bridge connects when the first window shows.
+    }
+}
 
 QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 {
@@ -20,18 +62,11 @@ QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
     qlook::useFixedPalette();
     qlook::useWindowFace();
     qpictures::withoutIconTheme();
-    // The first window to show starts the accessibility bridge, which waits for the session
-    // bus's connection: the connection is made meanwhile, beside the windows being made (once
-    // the window face is resolved, which the first window waits for sooner).
-    const QString platform = QGuiApplication::platformName();
-    if (platform == "xcb" || platform == "wayland")
-        sessionBus_ = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 QtHost::~QtHost()
 {
-    if (sessionBus_.joinable())
-        sessionBus_.join();
+    sessionBusConnection.wait();
     // Newest first, as the application destroys its forms.
     while (!forms_.empty())
         forms_.pop_back();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/Threads.h"
 #include "resources/Pictures.h"
 
 namespace qlook {
@@ -225,7 +226,7 @@ QPixmap pixmap(const std::string& resource)
 PreparedImageReaders prepareImageReaders()
 {
     if (!imageReaderLoading.joinable())
-        imageReaderLoading = std::thread([] {
+        imageReaderLoading = threads::StartBeside([] {
             // Asking whether a picture can be read opens every reader Qt has.
             QImageReader reader(QStringLiteral(":/images/quorvix.png"));
             reader.canRead();
@@ -242,7 +243,7 @@ PreparedImageReaders::~PreparedImageReaders()
 void prepareFonts()
 {
     if (!fontConfigReading.thread.joinable())
-        fontConfigReading.thread = std::thread([] { FcInit(); });
+        fontConfigReading.thread = threads::StartBeside([] { FcInit(); });
 }
 
 QFont toQFont(const TFont& f)

@@ -1,0 +1,40 @@
+#include "platform/Threads.h"
+
+#include <sched.h>
+
+#include <utility>
+
+namespace threads {
+
+namespace {
+
+// Moves the calling thread off the processor, if it may run on another one.
+void keepOff(int processor)
+{
+    if (processor < 0 || processor >= CPU_SETSIZE)
+        return;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(processor, &allowed))
+        return;
+    CPU_CLR(processor, &allowed);
+    if (CPU_COUNT(&allowed) > 0)
+        ::sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
+} // namespace
+
+std::thread StartBeside(std::function<void()> work)
+{
+    return StartBeside(::sched_getcpu(), std::move(work));
+}
+
+std::thread StartBeside(int processor, std::function<void()> work)
+{
+    return std::thread([processor, work = std::move(work)] {
+        keepOff(processor);
+        work();
+    });
+}
+
+} // namespace threads
