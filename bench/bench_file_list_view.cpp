@@ -2,8 +2,8 @@
 // and one paint), a click on an entry far down, and a jump to the end, each with its repaint.
 // Runs on Qt's offscreen platform.
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QListView>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
@@ -30,13 +30,13 @@ public:
     TFileListBox* list;
 };
 
-QListView* viewOf(TFileListBox* list)
+QAbstractItemView* viewOf(TFileListBox* list)
 {
-    return static_cast<QListView*>(QtHost::WidgetOf(*list));
+    return static_cast<QAbstractItemView*>(QtHost::WidgetOf(*list));
 }
 
 // Everything the change asked for is painted.
-void paint(QListView* view)
+void paint(QAbstractItemView* view)
 {
     view->viewport()->repaint();
     QApplication::processEvents();
@@ -46,7 +46,7 @@ ListForm* form = nullptr;
 
 void BM_ReadIntoShownList(benchmark::State& state)
 {
-    QListView* view = viewOf(form->list);
+    QAbstractItemView* view = viewOf(form->list);
     for (auto _ : state) {
         form->list->Update();
         paint(view);
@@ -59,7 +59,7 @@ BENCHMARK(BM_ReadIntoShownList)->Unit(benchmark::kMillisecond);
 
 void BM_ClickFarDown(benchmark::State& state)
 {
-    QListView* view = viewOf(form->list);
+    QAbstractItemView* view = viewOf(form->list);
     int n = 0;
     for (auto _ : state) {
         form->list->userSelect(fileCount - 1 - (++n & 1), false, false);
@@ -70,7 +70,7 @@ BENCHMARK(BM_ClickFarDown)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollEndAndBack(benchmark::State& state)
 {
-    QListView* view = viewOf(form->list);
+    QAbstractItemView* view = viewOf(form->list);
     QScrollBar* bar = view->verticalScrollBar();
     for (auto _ : state) {
         bar->setValue(bar->maximum());

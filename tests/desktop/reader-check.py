@@ -88,6 +88,11 @@ try:
     files = find(main, "list", "Files")
     check(files is not None and not states(files).contains(pyatspi.STATE_MULTISELECTABLE),
           "the Single page's file list says it is multi-selectable")
+    # Its rows: one list item for each file, named by the file.
+    if files is not None:
+        rows = [files[i] for i in range(files.childCount)]
+        check([(r.getRoleName(), r.name) for r in rows] == [("list item", "apple.txt"), ("list item", "berry.txt")],
+              "the file list's rows: %s" % [(r.getRoleName(), r.name) for r in rows])
     for name in ("Drive", "Filter"):
         box = find(main, "combo box", name)
         check(box is not None, "no combo box '%s'" % name)
@@ -109,6 +114,17 @@ try:
         files = find(main, "list", "Files")
         check(files is not None and states(files).contains(pyatspi.STATE_MULTISELECTABLE),
               "the Group page's file list does not say it is multi-selectable")
+        # "All" selects every file, and the list says which rows are selected.
+        every = find(main, "push button", "All")
+        check(every is not None, "no button 'All'")
+        if files is not None and every is not None:
+            every.queryAction().doAction(0)
+            time.sleep(0.5)
+            names = [files[i].name for i in range(files.childCount)
+                     if files[i].getState().contains(pyatspi.STATE_SELECTED)]
+            check(names == ["apple.txt", "berry.txt"], "selected after 'All': %s" % names)
+            rows = list(files.queryTable().getSelectedRows())
+            check(rows == [0, 1], "the table's selected rows after 'All': %s" % rows)
         for name in ("Suffix after name", "Suffix after number"):
             field = find(main, "text", name)
             check(field is not None, "no field '%s'" % name)

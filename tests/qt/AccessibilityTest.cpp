@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
-#include <QListView>
 #include <QTest>
 
 #include "../forms/RecordingOpener.h"
@@ -205,7 +204,7 @@ TEST_F(AccessibilityTest, RadioItemsAreRadioButtonsThatSayWhichIsChecked)
 // current row changes: it follows the component's.
 TEST_F(AccessibilityTest, AfterAClickAndDownTheReaderHearsTheFileNowCurrent)
 {
-    auto* view = static_cast<QListView*>(QtHost::WidgetOf(*Form1->FileListBox1));
+    auto* view = static_cast<QAbstractItemView*>(QtHost::WidgetOf(*Form1->FileListBox1));
     // The reader starts listening only after the click: it still hears where the list stands.
     QAccessible::setActive(false);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -240,7 +239,7 @@ TEST_F(AccessibilityTest, OnTheGroupPageTheReaderHearsEverySelectedEntry)
     EXPECT_TRUE(readerOf(Form1->FileListBox1)->state().multiSelectable);
     EXPECT_TRUE(readerOf(Form1->FileListBox1)->child(0)->state().multiSelectable);
     EXPECT_TRUE(readerOf(Form1->FileListBox1)->child(0)->state().selectable);
-    auto* view = static_cast<QListView*>(QtHost::WidgetOf(*Form1->FileListBox1));
+    auto* view = static_cast<QAbstractItemView*>(QtHost::WidgetOf(*Form1->FileListBox1));
     const auto rowAt = [view](int r) {
         return view->visualRect(view->model()->index(r, 0)).center();
     };

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -157,7 +156,7 @@ TEST_F(InputTest, ListClicksWithShiftAndCtrlExtendTheSelection)
 {
     form->files->SetMultiSelect(true);
     ASSERT_EQ(form->files->Items(), (std::vector<std::string>{"a.txt", "b.txt", "c.doc", "d.txt"}));
-    auto* view = static_cast<QListView*>(widgetOf(form->files));
+    auto* view = static_cast<QAbstractItemView*>(widgetOf(form->files));
     auto rowAt = [view](int row) {
         return view->visualRect(view->model()->index(row, 0)).center();
     };
@@ -191,7 +190,7 @@ TEST_F(InputTest, DoubleClickWhenPickingOneByOneSelectsTheEntryOnce)
 {
     form->files->SetMultiSelect(true);
     form->files->SetExtendedSelect(false);
-    auto* view = static_cast<QListView*>(widgetOf(form->files));
+    auto* view = static_cast<QAbstractItemView*>(widgetOf(form->files));
     const QPoint row1 = view->visualRect(view->model()->index(1, 0)).center();
     form->log.clear();
     // A double-click comes as a press and release, then the double-click and a release.
@@ -207,7 +206,7 @@ TEST_F(InputTest, ReadingTheListShowsEveryEntryWithoutAWidgetPerEntry)
     for (int i = 0; i < 2000; ++i)
         folder.AddFile("many" + std::to_string(i));
     form->files->Update();
-    auto* view = static_cast<QListView*>(widgetOf(form->files));
+    auto* view = static_cast<QAbstractItemView*>(widgetOf(form->files));
     EXPECT_EQ(view->model()->rowCount(), 2004);
     EXPECT_LT(view->findChildren<QWidget*>().size(), 20);
     // Scrolling by the user moves the component's top row; the program's moves scroll the view.
@@ -221,7 +220,7 @@ TEST_F(InputTest, ReadingTheListShowsEveryEntryWithoutAWidgetPerEntry)
 
 TEST_F(InputTest, FolderListClickHighlightsAndDoubleClickOpens)
 {
-    auto* view = static_cast<QListView*>(widgetOf(form->folders));
+    auto* view = static_cast<QAbstractItemView*>(widgetOf(form->folders));
     int sub = -1;
     for (int i = 0; i < form->folders->Count(); ++i)
         if (form->folders->Item(i) == "sub")

@@ -338,7 +338,7 @@ protected:
     // Whether the current entry's row is wholly in sight.
     static bool currentInView()
     {
-        QListView* view = viewOf(Form1->FileListBox1);
+        QAbstractItemView* view = viewOf(Form1->FileListBox1);
         const QRect row =
             view->visualRect(view->model()->index(Form1->FileListBox1->ItemIndex(), 0));
         return row.top() >= 0 && row.bottom() < view->viewport()->height();

@@ -139,7 +139,7 @@ protected:
     LookAlikeNamesTest() : MainWindowQtFixture({"bar", "bar ", "new\nline.txt", "newline.txt"}) {}
     QImage row(int i) const
     {
-        QListView* view = viewOf(Form1->FileListBox1);
+        QAbstractItemView* view = viewOf(Form1->FileListBox1);
         return view->viewport()->grab(view->visualRect(view->model()->index(i, 0))).toImage();
     }
 };
@@ -199,7 +199,7 @@ TEST_F(DeepFolderListTest, TheCurrentFolderStaysInSight)
 {
     TDirectoryListBox& folders = *Form1->DirectoryListBox1;
     ASSERT_EQ(folders.Directory(), deep.Path());
-    auto* view = static_cast<QListView*>(QtHost::WidgetOf(folders));
+    auto* view = static_cast<QAbstractItemView*>(QtHost::WidgetOf(folders));
     QApplication::processEvents();
     // Wholly in sight, above the horizontal scroll bar the long path brings.
     const QRect row = view->visualRect(view->model()->index(folders.ItemIndex(), 0));

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -41,11 +41,14 @@ public:
     static QWidget* widgetOf(const TControl* c) { return QtHost::WidgetOf(*c); }
     static QWidget* qtFocus() { return QApplication::focusWidget(); }
     static QLineEdit* lineOf(const TControl* c) { return static_cast<QLineEdit*>(widgetOf(c)); }
-    static QListView* viewOf(const TControl* c) { return static_cast<QListView*>(widgetOf(c)); }
+    static QAbstractItemView* viewOf(const TControl* c)
+    {
+        return static_cast<QAbstractItemView*>(widgetOf(c));
+    }
 
     void clickEntry(int row)
     {
-        QListView* view = viewOf(Form1->FileListBox1);
+        QAbstractItemView* view = viewOf(Form1->FileListBox1);
         const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     }

@@ -1,4 +1,4 @@
-// The folder list and the file list: list views over models that read the components' rows.
+// The folder list and the file list: row views over models that read the components' rows.
 
 #include <algorithm>
 #include <optional>
@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -23,6 +22,7 @@
 #include "ui/qt/QtPictures.h"
 #include "ui/qt/QtRowReader.h"
 #include "ui/qt/QtRows.h"
+#include "ui/qt/QtRowsView.h"
 #include "ui/qt/QtText.h"
 
 namespace {
@@ -81,7 +81,7 @@ private:
 class QtRowsPeer : public QtPeer {
 public:
     QtRowsPeer(TControl& control, QWidget* parent)
-        : QtPeer(control, new QListView(parent)), view_(static_cast<QListView*>(widget()))
+        : QtPeer(control, new QtRowsView(parent)), view_(static_cast<QtRowsView*>(widget()))
     {
         // Before anything the view does can make a reader ask for it.
         qrows::readAsRows(view_);
@@ -94,10 +94,7 @@ public:
         // The component keeps the selection; the view only draws it.
         view_->setSelectionMode(QAbstractItemView::NoSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view_->setUniformItemSizes(true);
         view_->setTextElideMode(Qt::ElideNone);
-        view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         view_->setDragEnabled(false);
         // The component places the rows; a current row set for assistive tools moves nothing.
         view_->setAutoScroll(false);
@@ -184,7 +181,7 @@ protected:
     // The row at a point of the viewport; -1 below the last one.
     int rowAt(const QMouseEvent* e) const { return view_->indexAt(e->position().toPoint()).row(); }
 
-    QListView* view_;
+    QtRowsView* view_;
     RowModel* model_;
     RowDelegate* delegate_;
 };
@@ -219,7 +216,6 @@ public:
         delegate_->current = [this](int i) { return i == list_.ItemIndex(); };
         delegate_->indent = [this](int i) { return list_.ItemIndent(i); };
         delegate_->name = [this](int i) { return std::string_view(list_.Item(i)); };
-        view_->setResizeMode(QListView::Adjust);
         // The count handler measures the entries in the list's own font.
         list_.Measurer = [this](const std::string& text) {
             return QFontMetrics(view_->font()).horizontalAdvance(qtext::toQt(text));
@@ -246,7 +242,7 @@ protected:
         // A path wider than the list brings its horizontal scroll bar once the view has laid
         // out its rows anew, after this; the bar takes the bottom row's room, so the highlight
         // is brought into sight again then.
-        QTimer::singleShot(0, this, [this, view = QPointer<QListView>(view_)] {
+        QTimer::singleShot(0, this, [this, view = QPointer<QtRowsView>(view_)] {
             if (view)
                 keepHighlightInSight();
         });
@@ -323,9 +319,7 @@ public:
         model_->rowSize = [this] { return QSize(1, list_.ItemHeight()); };
         // The list and the view count the same rows, so the list's moves keep the current
         // entry wholly in sight.
-        list_.RowsInView = [this] {
-            return view_->viewport()->height() / std::max(1, list_.ItemHeight());
-        };
+        list_.RowsInView = [this] { return view_->rowsInSight(); };
         delegate_->selected = [this](int i) { return list_.Selected(i); };
         delegate_->current = [this](int i) { return i == list_.FocusIndex(); };
         delegate_->name = [this](int i) { return list_.ItemView(i); };

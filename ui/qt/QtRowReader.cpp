@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QItemSelectionModel>
-#include <QListView>
 #include <QPointer>
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 const char* const rowsProperty = "quorvixRows";
 const char* const multiProperty = "quorvixMultiSelect";
 
-bool multiSelect(const QListView* view)
+bool multiSelect(const QAbstractItemView* view)
 {
     return view && view->property(multiProperty).toBool();
 }
@@ -23,7 +23,7 @@ bool multiSelect(const QListView* view)
 // One row: a list item named by its entry.
 class RowReader : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    RowReader(QListView* view, int row) : view_(view), row_(row) {}
+    RowReader(QAbstractItemView* view, int row) : view_(view), row_(row) {}
 
     bool isValid() const override
     {
@@ -93,7 +93,7 @@ public:
 private:
     QModelIndex index() const { return view_->model()->index(row_, 0); }
 
-    QPointer<QListView> view_;
+    QPointer<QAbstractItemView> view_;
     int row_;
 };
 
@@ -101,7 +101,7 @@ private:
 // anew), the current row as its focus, and the selected rows.
 class RowsReader : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit RowsReader(QListView* view) : QAccessibleWidget(view, QAccessible::List) {}
+    explicit RowsReader(QAbstractItemView* view) : QAccessibleWidget(view, QAccessible::List) {}
     ~RowsReader() override { dropRows(); }
 
     QAccessible::State state() const override
@@ -192,7 +192,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { dropRows(); }
 
 private:
-    QListView* view() const { return static_cast<QListView*>(widget()); }
+    QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(widget()); }
     int rows() const { return view()->model() ? view()->model()->rowCount() : 0; }
     void dropRows() const
     {
@@ -207,7 +207,7 @@ private:
 
 QAccessibleInterface* rowsReader(const QString&, QObject* o)
 {
-    auto* view = qobject_cast<QListView*>(o);
+    auto* view = qobject_cast<QAbstractItemView*>(o);
     return view && view->property(rowsProperty).toBool() ? new RowsReader(view) : nullptr;
 }
 
@@ -215,7 +215,7 @@ QAccessibleInterface* rowsReader(const QString&, QObject* o)
 
 namespace qrows {
 
-void readAsRows(QListView* view)
+void readAsRows(QAbstractItemView* view)
 {
     static const bool installed = [] {
         QAccessible::installFactory(rowsReader);
@@ -225,7 +225,7 @@ void readAsRows(QListView* view)
     view->setProperty(rowsProperty, true);
 }
 
-void sayMultiSelect(QListView* view, bool multi)
+void sayMultiSelect(QAbstractItemView* view, bool multi)
 {
     if (multiSelect(view) == multi)
         return;

@@ -6,13 +6,13 @@
 // Qt's own reading of a list view takes the view's selection mode for that, but our views
 // never select by themselves (the component keeps the selection), so it would never say so.
 
-class QListView;
+class QAbstractItemView;
 
 namespace qrows {
 
 // The view is read as the lists' rows from now on.
-void readAsRows(QListView* view);
+void readAsRows(QAbstractItemView* view);
 // Whether the list lets several rows be selected; readers are told when it changes.
-void sayMultiSelect(QListView* view, bool multi);
+void sayMultiSelect(QAbstractItemView* view, bool multi);
 
 } // namespace qrows
