@@ -8,8 +8,10 @@ namespace threads {
 
 namespace {
 
-// Moves the calling thread off the processor, if it may run on another one.
-void keepOff(int processor)
+// Moves the calling thread off the processor, if it may run on another one. It may then run on
+// every processor again, as may the threads and processes it starts: it is only moved, and the
+// scheduler leaves it where it now runs.
+void moveOff(int processor)
 {
     if (processor < 0 || processor >= CPU_SETSIZE)
         return;
@@ -17,9 +19,11 @@ void keepOff(int processor)
     CPU_ZERO(&allowed);
     if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(processor, &allowed))
         return;
-    CPU_CLR(processor, &allowed);
-    if (CPU_COUNT(&allowed) > 0)
-        ::sched_setaffinity(0, sizeof allowed, &allowed);
+    cpu_set_t others = allowed;
+    CPU_CLR(processor, &others);
+    if (CPU_COUNT(&others) == 0 || ::sched_setaffinity(0, sizeof others, &others) != 0)
+        return;
+    ::sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
 } // namespace
@@ -32,7 +36,7 @@ std::thread StartBeside(std::function<void()> work)
 std::thread StartBeside(int processor, std::function<void()> work)
 {
     return std::thread([processor, work = std::move(work)] {
-        keepOff(processor);
+        moveOff(processor);
         work();
     });
 }

@@ -1,5 +1,5 @@
-// Work started beside a thread: it runs, and off that thread's processor whenever the process
-// has another.
+// Work started beside a thread: it runs, off that thread's processor whenever the process has
+// another, and may still run, and start what it starts, on every processor the starter may.
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -10,31 +10,37 @@
 
 namespace {
 
+std::vector<int> processorsOf(const cpu_set_t& set)
+{
+    std::vector<int> processors;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &set))
+            processors.push_back(c);
+    return processors;
+}
+
 // The processors the calling thread may run on.
-cpu_set_t allowed()
+std::vector<int> allowed()
 {
     cpu_set_t set;
     CPU_ZERO(&set);
     EXPECT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
-    return set;
-}
-
-cpu_set_t only(std::vector<int> processors)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (const int c : processors)
-        CPU_SET(c, &set);
-    return set;
+    return processorsOf(set);
 }
 
 // Keeps the calling thread to the given processors for as long as it lives, then puts back
 // the ones it had.
 class Pinned {
 public:
-    explicit Pinned(const cpu_set_t& to) : before_(allowed())
+    explicit Pinned(const std::vector<int>& to)
     {
-        EXPECT_EQ(::sched_setaffinity(0, sizeof to, &to), 0);
+        CPU_ZERO(&before_);
+        EXPECT_EQ(::sched_getaffinity(0, sizeof before_, &before_), 0);
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (const int c : to)
+            CPU_SET(c, &set);
+        EXPECT_EQ(::sched_setaffinity(0, sizeof set, &set), 0);
     }
     ~Pinned() { ::sched_setaffinity(0, sizeof before_, &before_); }
     Pinned(const Pinned&) = delete;
@@ -44,50 +50,48 @@ private:
     cpu_set_t before_;
 };
 
-// The processors the work started beside `starter` was given.
-std::vector<int> workProcessors(int starter)
-{
+struct Seen {
     bool ran = false;
-    cpu_set_t set;
+    int processor = -1;        // where the work began
+    std::vector<int> mayRunOn; // the processors it, and what it starts, may run on
+};
+
+Seen startBeside(int starter)
+{
+    Seen seen;
     threads::StartBeside(starter, [&] {
-        set = allowed();
-        ran = true;
+        seen.processor = ::sched_getcpu();
+        seen.mayRunOn = allowed();
+        seen.ran = true;
     }).join();
-    EXPECT_TRUE(ran);
-    std::vector<int> processors;
-    for (int c = 0; ran && c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &set))
-            processors.push_back(c);
-    return processors;
+    return seen;
 }
 
 } // namespace
 
-TEST(Threads, WorkStartedBesideRunsOffTheStartersProcessorWhenThereIsAnother)
+TEST(Threads, WorkStartedBesideBeginsOffTheStartersProcessorAndMayRunOnAllOfIts)
 {
-    const cpu_set_t all = allowed();
-    std::vector<int> mine;
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &all))
-            mine.push_back(c);
+    const std::vector<int> mine = allowed();
     ASSERT_FALSE(mine.empty());
     {
-        // One processor alone: the work still runs, on it.
-        const Pinned pinned(only({mine[0]}));
-        EXPECT_EQ(workProcessors(mine[0]), std::vector<int>{mine[0]});
-        // A processor the thread may not run on anyway changes nothing.
-        EXPECT_EQ(workProcessors(mine[0] + 1), std::vector<int>{mine[0]});
-        EXPECT_EQ(workProcessors(-1), std::vector<int>{mine[0]});
+        // One processor alone: the work still runs, on it; so it does for a processor the
+        // thread may not run on anyway, or none.
+        const Pinned pinned({mine[0]});
+        for (const int starter : {mine[0], mine[0] + 1, -1}) {
+            const Seen seen = startBeside(starter);
+            EXPECT_TRUE(seen.ran);
+            EXPECT_EQ(seen.processor, mine[0]);
+            EXPECT_EQ(seen.mayRunOn, std::vector<int>{mine[0]});
+        }
     }
     if (mine.size() < 2)
         GTEST_SKIP() << "this machine gives the test one processor";
-    // Two: the work keeps to the other one, whichever the starter's is; with a third, to the
-    // two others.
-    const Pinned pinned(only({mine[0], mine[1]}));
-    EXPECT_EQ(workProcessors(mine[0]), std::vector<int>{mine[1]});
-    EXPECT_EQ(workProcessors(mine[1]), std::vector<int>{mine[0]});
-    if (mine.size() >= 3) {
-        const Pinned three(only({mine[0], mine[1], mine[2]}));
-        EXPECT_EQ(workProcessors(mine[1]), (std::vector<int>{mine[0], mine[2]}));
+    const std::vector<int> two{mine[0], mine[1]};
+    const Pinned pinned(two);
+    for (const int starter : two) {
+        const Seen seen = startBeside(starter);
+        EXPECT_TRUE(seen.ran);
+        EXPECT_EQ(seen.processor, starter == mine[0] ? mine[1] : mine[0]);
+        EXPECT_EQ(seen.mayRunOn, two);
     }
 }
