@@ -76,7 +76,7 @@ int main(int argc, char** argv)
 
     // The session bus's connection and the fonts' configuration are made ready while Qt connects
     // to the display.
-    qlook::prepareFonts();
+    qlook::prepareFonts(platformLoading(request.platform));
     prepareSessionBus(request.platform);
     QApplication qtApp(argc, argv);
     l10n::useInQt();

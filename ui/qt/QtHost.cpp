@@ -1,11 +1,14 @@
 #include "ui/qt/QtHost.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <system_error>
 #include <thread>
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLibraryInfo>
 #include <QSessionManager>
 #include <QWidget>
 
@@ -32,13 +35,26 @@ struct SessionBusConnection {
 };
 SessionBusConnection sessionBusConnection;
 
-bool desktopPlatform(std::string_view platform)
+// The platform Qt is told to take: the one named on the command line, else its environment's.
+std::string_view namedPlatform(std::string_view platform)
 {
     if (platform.empty())
         if (const char* set = std::getenv("QT_QPA_PLATFORM"))
             platform = set;
+    return platform;
+}
+
+bool desktopPlatform(std::string_view platform)
+{
+    platform = namedPlatform(platform);
     // Qt's default here is the X display's platform; a list names the one tried first.
     return platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+}
+
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
 } // namespace
@@ -52,6 +68,24 @@ void prepareSessionBus(std::string_view platform)
     } catch (const std::system_error&) {
         // No thread to be had: the bridge connects when the first window shows.
     }
+}
+
+std::function<void()> platformLoading(std::string_view platform)
+{
+    platform = namedPlatform(platform);
+    // Without a name, Qt takes the X display's platform, unless the session is a Wayland one.
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland =
+        isSet("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland");
+    const bool x = platform.empty() ? isSet("DISPLAY") && !wayland : platform == "xcb";
+    if (!x || isSet("QT_PLUGIN_PATH") || isSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        return {};
+    const std::string library =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms/libqxcb.so";
+    return [library] {
+        // Loaded as Qt loads its plugins; left loaded, as Qt leaves it.
+        ::dlopen(library.c_str(), RTLD_LAZY);
+    };
 }
 
 QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())

@@ -13,6 +13,7 @@
 // the forms still live (declare it after the application object), since it detaches each
 // peer from its component.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,13 @@ class TControl;
 // the one Qt is told by its environment, or Qt's default); the host waits for the thread when
 // it goes.
 void prepareSessionBus(std::string_view platform);
+
+// Where Qt is to show its windows on an X display from its own library (platform: as for
+// prepareSessionBus), the loading of that library, to be run on a thread of its own before the
+// application object: Qt then finds it loaded, its relocations done, once it has looked through
+// its platforms. Empty elsewhere: on any other platform, or where Qt may take it from another
+// folder than its own.
+std::function<void()> platformLoading(std::string_view platform);
 
 class QtHost : public TDialogHost {
 public:

@@ -240,10 +240,14 @@ PreparedImageReaders::~PreparedImageReaders()
         imageReaderLoading.join();
 }
 
-void prepareFonts()
+void prepareFonts(std::function<void()> first)
 {
     if (!fontConfigReading.thread.joinable())
-        fontConfigReading.thread = threads::StartBeside([] { FcInit(); });
+        fontConfigReading.thread = threads::StartBeside([first = std::move(first)] {
+            if (first)
+                first();
+            FcInit();
+        });
 }
 
 QFont toQFont(const TFont& f)
