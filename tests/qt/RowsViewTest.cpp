@@ -166,6 +166,19 @@ TEST_F(RowsViewTest, OnlyTheRowsInSightArePaintedWhereverTheListStands)
     }
 }
 
+TEST_F(RowsViewTest, EveryRowChangedAtOnceRepaintsTheRowsInSight)
+{
+    setRows(1000000);
+    const int m = inSight();
+    bar()->setValue(500000);
+    QApplication::processEvents();
+    delegate.clear();
+    model.allRowsChanged();
+    QTRY_VERIFY(delegate.painted > 0);
+    EXPECT_EQ(delegate.first, 500000);
+    EXPECT_LE(delegate.painted, m + 1);
+}
+
 TEST_F(RowsViewTest, RowsWiderThanTheListScrollSideways)
 {
     setRows(20);

@@ -120,6 +120,26 @@ void QtRowsView::reset()
     viewport()->update();
 }
 
+void QtRowsView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles)
+{
+    if (topLeft == bottomRight) {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // Many rows at once (a group run renames thousands): only the few in sight are painted
+    // again, without asking where each row of the range lies, as the base would.
+    viewport()->update();
+    if (QAccessible::isActive() && topLeft.isValid() && bottomRight.isValid()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 QModelIndex QtRowsView::moveCursor(CursorAction, Qt::KeyboardModifiers)
 {
     // The component walks the rows by the keys; the view never moves by itself.
