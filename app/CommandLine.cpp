@@ -182,7 +182,10 @@ Request parse(const std::vector<std::string>& args)
                     return usage(
                         withValue(l10n::translate("cmdline", "option '%1' needs a value"), arg));
                 ++i;
-            }
+                if (bare == "platform")
+                    r.platform = args[i];
+            } else if (bare == "platform" && eq != std::string::npos)
+                r.platform = arg.substr(eq + 1);
             continue;
         }
         return usage(withValue(l10n::translate("cmdline", "unknown option '%1'"), name));

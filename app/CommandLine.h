@@ -33,6 +33,7 @@ struct Request {
     std::optional<std::string> folder; // none: the folder the program was started in
     std::string error;                 // why it was not understood (Usage only)
     bool styleGiven = false;           // the user named a Qt style ("-style NAME")
+    std::string platform;              // the Qt platform the user named ("-platform NAME")
     GroupOptions group;                // --group's settings
     bool groupUsage = false;           // an error of --group's: its own usage line goes with it
 };

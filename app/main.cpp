@@ -74,8 +74,10 @@ int main(int argc, char** argv)
             cmdline::carryOut(request, std::cout, std::cerr, &startEntry))
         return *exitCode;
 
-    // The fonts' configuration is read while Qt connects to the display.
-    qlook::prepareFonts();
+    // The session bus's connection and the fonts' configuration are made ready while Qt connects
+    // to the display.
+    qlook::prepareFonts(platformLoading(request.platform));
+    prepareSessionBus(request.platform);
     QApplication qtApp(argc, argv);
     l10n::useInQt();
     // The image readers Qt looks through for its own pictures are loaded while the windows are

@@ -76,6 +76,12 @@ TEST(CommandLine, ParsesEachFormOfTheCommandLine)
     EXPECT_TRUE(cmdline::parse({"-style", "windows"}).styleGiven);
     EXPECT_TRUE(cmdline::parse({"--style=windows"}).styleGiven);
     EXPECT_FALSE(cmdline::parse({"-reverse"}).styleGiven);
+    // The platform named is the one Qt takes, whichever way it was written; the folder after
+    // it stays the folder.
+    EXPECT_EQ(cmdline::parse({"-platform", "offscreen", "dir"}).platform, "offscreen");
+    EXPECT_EQ(cmdline::parse({"-platform", "offscreen", "dir"}).folder, "dir");
+    EXPECT_EQ(cmdline::parse({"--platform=wayland"}).platform, "wayland");
+    EXPECT_EQ(cmdline::parse({"-style", "fusion", "dir"}).platform, "");
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndExitZeroAnythingElseGivesTheUsageAndTwo)

@@ -1,16 +1,92 @@
 #include "ui/qt/QtHost.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLibraryInfo>
 #include <QSessionManager>
 #include <QWidget>
 
+#include "platform/Threads.h"
 #include "ui/qt/QtBox.h"
 #include "ui/qt/QtFactory.h"
 #include "ui/qt/QtFormPeer.h"
 #include "ui/qt/QtHeldKeys.h"
 #include "ui/qt/QtLook.h"
 #include "ui/qt/QtPictures.h"
+
+namespace {
+
+// The session bus's connection, begun by prepareSessionBus. Joined by the host, or at the
+// latest when the program ends.
+struct SessionBusConnection {
+    std::thread thread;
+    ~SessionBusConnection() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+SessionBusConnection sessionBusConnection;
+
+// The platform Qt is told to take: the one named on the command line, else its environment's.
+std::string_view namedPlatform(std::string_view platform)
+{
+    if (platform.empty())
+        if (const char* set = std::getenv("QT_QPA_PLATFORM"))
+            platform = set;
+    return platform;
+}
+
+bool desktopPlatform(std::string_view platform)
+{
+    platform = namedPlatform(platform);
+    // Qt's default here is the X display's platform; a list names the one tried first.
+    return platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+}
+
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+void prepareSessionBus(std::string_view platform)
+{
+    if (sessionBusConnection.thread.joinable() || !desktopPlatform(platform))
+        return;
+    try {
+        sessionBusConnection.thread = threads::StartBeside([] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the bridge connects when the first window shows.
+    }
+}
+
+std::function<void()> platformLoading(std::string_view platform)
+{
+    platform = namedPlatform(platform);
+    // Without a name, Qt takes the X display's platform, unless the session is a Wayland one.
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland =
+        isSet("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland");
+    const bool x = platform.empty() ? isSet("DISPLAY") && !wayland : platform == "xcb";
+    if (!x || isSet("QT_PLUGIN_PATH") || isSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        return {};
+    const std::string library =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms/libqxcb.so";
+    return [library] {
+        // Loaded as Qt loads its plugins; left loaded, as Qt leaves it.
+        ::dlopen(library.c_str(), RTLD_LAZY);
+    };
+}
 
 QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
 {
@@ -20,18 +96,11 @@ QtHost::QtHost() : heldKeys_(std::make_unique<QtHeldKeys>())
     qlook::useFixedPalette();
     qlook::useWindowFace();
     qpictures::withoutIconTheme();
-    // The first window to show starts the accessibility bridge, which waits for the session
-    // bus's connection: the connection is made meanwhile, beside the windows being made (once
-    // the window face is resolved, which the first window waits for sooner).
-    const QString platform = QGuiApplication::platformName();
-    if (platform == "xcb" || platform == "wayland")
-        sessionBus_ = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 QtHost::~QtHost()
 {
-    if (sessionBus_.joinable())
-        sessionBus_.join();
+    sessionBusConnection.wait();
     // Newest first, as the application destroys its forms.
     while (!forms_.empty())
         forms_.pop_back();

@@ -13,8 +13,9 @@
 // the forms still live (declare it after the application object), since it detaches each
 // peer from its component.
 
+#include <functional>
 #include <memory>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include <QPointer>
@@ -26,6 +27,22 @@ class QtFormPeer;
 class QtHeldKeys;
 class QtPeer;
 class TControl;
+
+// Starts connecting to the desktop's session bus on a thread of its own; to be called before the
+// application object. The first window shown starts the accessibility bridge, which waits for
+// that connection, and where no bus runs, for the attempt to start one (a process of its own):
+// begun first, it is made while Qt connects to the display, and no window waits for it. Only
+// for a desktop's platforms (xcb, wayland: platform, the one named on the command line, or else
+// the one Qt is told by its environment, or Qt's default); the host waits for the thread when
+// it goes.
+void prepareSessionBus(std::string_view platform);
+
+// Where Qt is to show its windows on an X display from its own library (platform: as for
+// prepareSessionBus), the loading of that library, to be run on a thread of its own before the
+// application object: Qt then finds it loaded, its relocations done, once it has looked through
+// its platforms. Empty elsewhere: on any other platform, or where Qt may take it from another
+// folder than its own.
+std::function<void()> platformLoading(std::string_view platform);
 
 class QtHost : public TDialogHost {
 public:
@@ -48,7 +65,6 @@ public:
     static QWidget* WidgetOf(const TControl& control);
 
 private:
-    std::thread sessionBus_; // connects to the desktop's session bus while the windows are made
     std::unique_ptr<QtHeldKeys> heldKeys_;
     std::vector<std::unique_ptr<QtFormPeer>> forms_;
     bool looping_ = false;

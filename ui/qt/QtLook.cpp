@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/Threads.h"
 #include "resources/Pictures.h"
 
 namespace qlook {
@@ -225,7 +226,7 @@ QPixmap pixmap(const std::string& resource)
 PreparedImageReaders prepareImageReaders()
 {
     if (!imageReaderLoading.joinable())
-        imageReaderLoading = std::thread([] {
+        imageReaderLoading = threads::StartBeside([] {
             // Asking whether a picture can be read opens every reader Qt has.
             QImageReader reader(QStringLiteral(":/images/quorvix.png"));
             reader.canRead();
@@ -239,10 +240,14 @@ PreparedImageReaders::~PreparedImageReaders()
         imageReaderLoading.join();
 }
 
-void prepareFonts()
+void prepareFonts(std::function<void()> first)
 {
     if (!fontConfigReading.thread.joinable())
-        fontConfigReading.thread = std::thread([] { FcInit(); });
+        fontConfigReading.thread = threads::StartBeside([first = std::move(first)] {
+            if (first)
+                first();
+            FcInit();
+        });
 }
 
 QFont toQFont(const TFont& f)

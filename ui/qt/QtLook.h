@@ -1,6 +1,7 @@
 #pragma once
 // How the component's fonts, colours and cursors look in Qt.
 
+#include <functional>
 #include <optional>
 
 #include <string>
@@ -47,8 +48,9 @@ public:
 
 // Starts reading the system's font configuration on a thread of its own, to be called before
 // Qt connects to the display: its files are parsed while the display and the style start, and
-// the first font look-up waits only for what is left of it.
-void prepareFonts();
+// the first font look-up waits only for what is left of it. first, when given, runs on that
+// thread before: work Qt needs sooner (loading the display platform's library).
+void prepareFonts(std::function<void()> first = {});
 
 // Makes the window face (the layout's default font) the application's font: the menus and
 // the boxes, which are windows of their own and take nothing from the window they belong to,
