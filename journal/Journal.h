@@ -53,6 +53,39 @@ struct TPlannedMoveView {
     std::string_view NewName;
 };
 
+// Names the caller holds, read where they stand: either a vector of its own, or one name at
+// the same place in each of a run of records (the old name in each row of a plan), so that a
+// large run lends its names without a second array of them.
+class TLentNames {
+public:
+    TLentNames() = default;
+    TLentNames(std::vector<std::string_view> names) // NOLINT: a list of names is one
+        : own_(std::move(names)), count_(own_.size())
+    {
+    }
+    // The member name of each record of rows, which stay where they are while the list lives.
+    template <class Row>
+    TLentNames(const std::vector<Row>& rows, std::string_view Row::*name)
+        : count_(rows.size()), stride_(sizeof(Row))
+    {
+        if (!rows.empty())
+            first_ = reinterpret_cast<const unsigned char*>(&(rows.front().*name));
+    }
+
+    std::size_t size() const { return count_; }
+    std::string_view operator[](std::size_t i) const
+    {
+        return first_ ? *reinterpret_cast<const std::string_view*>(first_ + i * stride_)
+                      : own_[i];
+    }
+
+private:
+    std::vector<std::string_view> own_;
+    std::size_t count_ = 0;
+    std::size_t stride_ = 0;
+    const unsigned char* first_ = nullptr;
+};
+
 // The journal of this user: $XDG_STATE_HOME/quorvix, or ~/.local/state/quorvix. Empty when
 // there is no home folder to put it in.
 std::string JournalFolder();
@@ -167,7 +200,7 @@ public:
     // once the thread is under way; they stay where they are until Open, which waits for the
     // listing. Smaller runs (fewer moves) are not worth a thread.
     void ListFolderAhead(const std::string& folder, std::size_t moves,
-                         const std::function<std::vector<std::string_view>()>& names);
+                         const std::function<TLentNames()>& names);
     // For moves Open will be given in another order than their old names were handed to
     // ListFolderAhead: the place among those names of each move's old name (places), and
     // by that place, the place of the name the move gives where it is one of those names too,

@@ -75,7 +75,7 @@ class TFolderIndex {
 public:
     // The old names of the plan's moves, in order; they stay where they are while the index
     // lives. Fewer than minimum make an index that holds nothing and finds nothing.
-    explicit TFolderIndex(std::vector<std::string_view> names) : names_(std::move(names))
+    explicit TFolderIndex(TLentNames names) : names_(std::move(names))
     {
         if (names_.size() < minimum)
             return;
@@ -173,8 +173,8 @@ public:
             return std::min<std::size_t>(name.size(), 255) * 256 +
                    (name.empty() ? 0 : static_cast<unsigned char>(name[0]));
         };
-        for (const std::string_view name : names_)
-            shapes[shape(name)] = true;
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            shapes[shape(names_[i])] = true;
         // The first move from each name's entry, for moves mapped to the entries by name.
         std::unique_ptr<std::uint32_t[]> firstFrom;
         if (entryOfMove_) {
@@ -313,7 +313,7 @@ private:
         }
     }
 
-    std::vector<std::string_view> names_;
+    TLentNames names_;
     std::size_t size_ = 0;
     std::unique_ptr<std::uint64_t[]> slots_;
     std::unique_ptr<std::uint64_t[]> inodes_;
@@ -326,15 +326,6 @@ private:
     static constexpr std::size_t npos = std::size_t(-1);
     std::size_t last_ = npos;
 };
-
-std::vector<std::string_view> oldNames(const std::vector<TPlannedMoveView>& moves)
-{
-    std::vector<std::string_view> names;
-    names.reserve(moves.size());
-    for (const TPlannedMoveView& m : moves)
-        names.emplace_back(m.OldName);
-    return names;
-}
 
 // Whether a move starts from a name that an earlier move of the run gives or takes. In a
 // group run no move does: each starts from a listed entry, and a move onto a name not yet
@@ -456,7 +447,7 @@ struct TJournalRun::TListing {
 };
 
 void TJournalRun::ListFolderAhead(const std::string& folder, std::size_t moves,
-                                  const std::function<std::vector<std::string_view>()>& names)
+                                  const std::function<TLentNames()>& names)
 {
     ahead_.reset();
     if (moves < TFolderIndex::minimum)
@@ -575,7 +566,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
                 ahead->index->Map(moves))) {
         index = ahead->index.get();
     } else if (indexable) {
-        own = std::make_unique<TFolderIndex>(oldNames(moves));
+        own = std::make_unique<TFolderIndex>(TLentNames(moves, &TPlannedMoveView::OldName));
         index = own.get();
     }
     chains_ = index ? index->Chains(moves, namesOfMoves, namesGiven) : movesChain(moves);
@@ -593,7 +584,7 @@ bool TJournalRun::OpenHeld(const TJournal& journal, const std::string& folder,
         }
         // Read here, into an index of its own: the one made ahead may hold another folder's.
         if (index != own.get()) {
-            own = std::make_unique<TFolderIndex>(oldNames(moves));
+            own = std::make_unique<TFolderIndex>(TLentNames(moves, &TPlannedMoveView::OldName));
             index = own.get();
         }
         const int listFd = openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -84,10 +84,10 @@ void fail(TEntryOutcome& o, DWORD error, const TMoveResult* result, TNameStore* 
 // A move not made because an earlier move of the same row failed: that failure stands.
 constexpr DWORD notTried = ~DWORD(0);
 
-// What the moves left, per move of the plan: 0 for a move made, else its reason; the whole
-// result of each move the disk refused, in the order of the moves.
+// What the moves left: each move not made with its reason, and the whole result of each move
+// the disk refused, both in the order of the moves. A run that succeeds keeps nothing per move.
 struct TMoveResults {
-    std::vector<DWORD> errors;
+    std::vector<std::pair<std::size_t, DWORD>> failed;
     std::vector<std::pair<std::size_t, TMoveResult>> refused;
 };
 
@@ -105,7 +105,6 @@ bool isRingMove(const TPlanRow& row, std::string_view name)
 void makeMoves(TPlan::TState& plan, TMoveResults& results)
 {
     const std::size_t count = plan.moves.size();
-    results.errors.assign(count, 0);
     // Per row: its file has left its old name, which is free for the row waiting for it.
     std::vector<unsigned char> left(plan.rows.size(), 0);
     auto ring = plan.temporaryMoves.begin();
@@ -134,7 +133,8 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
             else
                 left[r] = 1;
         }
-        results.errors[k] = error;
+        if (error != 0)
+            results.failed.emplace_back(k, error);
         plan.journal.Moved(k, error == notTried ? ERROR_FILE_NOT_FOUND : error);
     }
 }
@@ -144,9 +144,8 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
 void takeResults(TPlan::TState& plan, TMoveResults& results, TRowOutcomes& outcomes)
 {
     auto next = results.refused.begin();
-    for (std::size_t k = 0; k < plan.moves.size(); ++k) {
-        const DWORD error = results.errors[k];
-        if (error == 0 || error == notTried)
+    for (const auto& [k, error] : results.failed) {
+        if (error == notTried)
             continue;
         const std::size_t r = plan.moveRows[k];
         const TPlanRow& row = plan.rows[r];

@@ -17,9 +17,21 @@
 namespace {
 
 // Per row: the row whose old name is its new name, and the row that waits for its old name.
+// The dependants are made only where something asks for them (a file that stays, a folder
+// blind to case): a plain large run does without.
 struct TWaits {
     std::vector<int> holder;
     std::vector<int> dependant;
+
+    void MakeDependants()
+    {
+        if (!dependant.empty() || holder.empty())
+            return;
+        dependant.assign(holder.size(), -1);
+        for (std::size_t r = 0; r < holder.size(); ++r)
+            if (holder[r] != -1)
+                dependant[std::size_t(holder[r])] = int(r);
+    }
 };
 
 bool isMove(const TPlanRow& row)
@@ -83,16 +95,14 @@ void claimNames(TPlan::TState& plan, TNames& names)
 
 TWaits findHolders(const TPlan::TState& plan, const TNames& names)
 {
-    TWaits waits{std::vector<int>(plan.rows.size(), -1), std::vector<int>(plan.rows.size(), -1)};
+    TWaits waits{std::vector<int>(plan.rows.size(), -1), {}};
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         const TPlanRow& row = plan.rows[r];
         if (!isMove(row) || !names.shapes[TNames::shape(row.DiskName)])
             continue;
         const int holder = names.old.Find(row.DiskName, NameHash(row.DiskName));
-        if (holder != -1) {
+        if (holder != -1)
             waits.holder[r] = holder;
-            waits.dependant[std::size_t(holder)] = int(r);
-        }
     }
     return waits;
 }
@@ -150,6 +160,8 @@ void checkOnDisk(TPlan::TState& plan, TWaits& waits, TDiskCheck check)
     const bool ignoresCase = folderIgnoresCase(plan);
     if (check != TDiskCheck::Whole && !ignoresCase)
         return;
+    if (ignoresCase)
+        waits.MakeDependants();
     std::unique_ptr<TRowsByFile> byFile;
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         TPlanRow& row = plan.rows[r];
@@ -173,11 +185,12 @@ void checkOnDisk(TPlan::TState& plan, TWaits& waits, TDiskCheck check)
 }
 
 // A row that waits for a name that stays taken is refused, and so is every row waiting for it.
-void refuseWaitsOnStayers(TPlan::TState& plan, const TWaits& waits)
+void refuseWaitsOnStayers(TPlan::TState& plan, TWaits& waits)
 {
     for (std::size_t j = 0; j < plan.rows.size(); ++j) {
         if (isMove(plan.rows[j]))
             continue;
+        waits.MakeDependants();
         for (int k = waits.dependant[j]; k != -1 && isMove(plan.rows[std::size_t(k)]);
              k = waits.dependant[std::size_t(k)])
             Refuse(plan, plan.rows[std::size_t(k)], ERROR_ALREADY_EXISTS);

@@ -136,11 +136,8 @@ TPlan PlanGroupRun(const std::string& folder, std::size_t selected,
     };
     plan.journal.ListFolderAhead(folder, selected, [&] {
         keepOldNames();
-        std::vector<std::string_view> names;
-        names.reserve(plan.rows.size());
-        for (const TPlanRow& row : plan.rows)
-            names.push_back(row.OldName);
-        return names;
+        // Read in the rows themselves, which stay where they are from here on.
+        return TLentNames(plan.rows, &TPlanRow::OldName);
     });
     if (!kept)
         keepOldNames();
