@@ -75,8 +75,7 @@ public:
     std::size_t size() const { return count_; }
     std::string_view operator[](std::size_t i) const
     {
-        return first_ ? *reinterpret_cast<const std::string_view*>(first_ + i * stride_)
-                      : own_[i];
+        return first_ ? *reinterpret_cast<const std::string_view*>(first_ + i * stride_) : own_[i];
     }
 
 private:
