@@ -176,7 +176,7 @@ int printPlan(const TPlan& plan, std::ostream& out, std::ostream& err)
 {
     for (const TPlanRow& row : plan.Rows()) {
         if (row.Status == TRowStatus::Refused) {
-            refusedLine(err, row, std::string(row.Reason));
+            refusedLine(err, row, std::string(row.Reason()));
         } else if (row.Status != TRowStatus::Unchanged) {
             moveLine(out, row.OldName, newNameOf(row));
             out << "\n";

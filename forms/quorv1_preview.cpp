@@ -23,7 +23,7 @@ std::string noteOf(const TPlanRow& row)
     case TRowStatus::Refused:
         break;
     }
-    return std::string(row.Reason);
+    return std::string(row.Reason());
 }
 
 } // namespace

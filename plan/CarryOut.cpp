@@ -25,7 +25,7 @@ void plannedOutcomes(const TPlan::TState& plan, TRowOutcomes& outcomes)
         if (row.Status == TRowStatus::Refused) {
             TEntryOutcome& o = outcomes.AddNotMoved(r);
             o.Error = row.Error;
-            o.Reason = row.Reason;
+            o.Reason = row.Reason();
         } else if (plan.carriedOut && row.Status != TRowStatus::Unchanged) {
             outcomes.AddNotMoved(r);
         }
@@ -93,7 +93,7 @@ struct TMoveResults {
 
 bool isRingMove(const TPlanRow& row, std::string_view name)
 {
-    return !row.Temporary.empty() && name.data() == row.Temporary.data();
+    return !row.Temporary().empty() && name.data() == row.Temporary().data();
 }
 
 // The moves in the plan's order, each told to the journal. A move waits for the move that
@@ -153,15 +153,15 @@ void takeResults(TPlan::TState& plan, TMoveResults& results, TRowOutcomes& outco
         TEntryOutcome& o = outcomes.AddNotMoved(r);
         // A ring's second move starts from the temporary name, where the first one left it.
         if (isRingMove(row, m.OldName))
-            o.NameOnDisk = row.Temporary;
+            o.NameOnDisk = row.Temporary();
         const bool tried = next != results.refused.end() && next->first == k;
         fail(o, error, tried ? &next->second : nullptr, &plan.names);
         const bool movedAway = tried && !next->second.Temporary.empty();
         if (tried)
             ++next;
         if (isRingMove(row, m.OldName) && !movedAway) {
-            o.NameOnDisk = row.Temporary;
-            o.Whereabouts = nowNamed(row.Temporary);
+            o.NameOnDisk = row.Temporary();
+            o.Whereabouts = nowNamed(row.Temporary());
         }
     }
 }

@@ -43,7 +43,7 @@ void RefuseBadName(TPlan::TState& plan, TPlanRow& row)
 {
     if (!row.BuiltName.empty() && row.BuiltName.front() == '.') {
         Refuse(plan, row, ERROR_INVALID_NAME);
-        row.Reason = plan.names.Add({l10n::translate("plan", hidesTheFile)});
+        row.Aside = plan.names.Add({l10n::translate("plan", hidesTheFile)});
     } else if (!IsBareEntryName(row.OldName) || !canBeGiven(row.BuiltName, row.DiskName)) {
         Refuse(plan, row, ERROR_INVALID_NAME);
     } else if (row.DiskName.size() > maxName) {

@@ -212,10 +212,10 @@ void addRing(TPlan::TState& plan, const TNames& names, const std::vector<int>& r
     TPlanRow& row = plan.rows[first];
     const std::string temporary =
         FreeTemporaryName(row.OldName, [&](std::string_view name) { return names.Taken(name); });
-    row.Temporary = plan.names.Add({temporary});
+    row.Aside = plan.names.Add({temporary});
     row.Status = TRowStatus::ThroughTemporary;
     plan.temporaryMoves.emplace_back(plan.moves.size(), false);
-    addMove(plan, first, row.OldName, row.Temporary);
+    addMove(plan, first, row.OldName, row.Aside);
     for (const int r : ring)
         plan.rows[std::size_t(r)].InRing = true;
     for (std::size_t i = ring.size() - 1; i > 0; --i) {
@@ -223,7 +223,7 @@ void addRing(TPlan::TState& plan, const TNames& names, const std::vector<int>& r
         addMove(plan, std::size_t(ring[i]), next.OldName, next.DiskName);
     }
     plan.temporaryMoves.emplace_back(plan.moves.size(), true);
-    addMove(plan, first, row.Temporary, row.DiskName);
+    addMove(plan, first, row.Aside, row.DiskName);
 }
 
 // The moves in list order, except that a move waits for the move that frees its name: from

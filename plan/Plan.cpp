@@ -64,7 +64,7 @@ void Refuse(TPlan::TState& plan, TPlanRow& row, DWORD error)
         return;
     row.Status = TRowStatus::Refused;
     row.Error = error;
-    row.Reason = plan.ReasonOf(error);
+    row.Aside = plan.ReasonOf(error);
     ++plan.refused;
 }
 

@@ -65,13 +65,23 @@ struct TPlanRow {
     std::string_view BuiltName; // the new name as built from the settings
     std::string_view DiskName;  // the new name as it will stand on disk (no trailing dots
                                 // and blanks)
-    std::string_view Temporary; // ThroughTemporary: the name it goes by meanwhile
     TRowStatus Status = TRowStatus::Move;
     bool InRing = false; // one of the files of a ring (a swap or a longer one), whichever of
                          // them goes by way of the temporary name
     DWORD Error = 0;     // Refused: the reason as a system error code
-    // Refused: the text the failure box gives, no line break; kept in the plan's store.
-    std::string_view Reason;
+    // Refused: the text the failure box gives, no line break. ThroughTemporary: the name it
+    // goes by meanwhile. A row is never both, so one view serves, kept in the plan's store:
+    // a large run's rows stay smaller.
+    std::string_view Aside;
+
+    std::string_view Reason() const
+    {
+        return Status == TRowStatus::Refused ? Aside : std::string_view();
+    }
+    std::string_view Temporary() const
+    {
+        return Status == TRowStatus::ThroughTemporary ? Aside : std::string_view();
+    }
 };
 
 // How thoroughly a plan looks at the disk before the first move. Every refusal the disk makes

@@ -187,7 +187,7 @@ TEST(PlannedRun, EveryMoveOfARingIsInThePlanBeforeTheFirstMove)
     TPlan plan = PlanGroupRun(dir.Path(), listed(ring), s);
     ASSERT_EQ(plan.Moves().size(), 3u);
     EXPECT_EQ(plan.Rows()[0].Status, TRowStatus::ThroughTemporary);
-    const std::string temporary(plan.Rows()[0].Temporary);
+    const std::string temporary(plan.Rows()[0].Temporary());
     EXPECT_NE(temporary.front(), '.');
     EXPECT_EQ(plan.Moves()[0].OldName, "2");
     EXPECT_EQ(plan.Moves()[0].NewName, temporary);
@@ -241,7 +241,7 @@ TEST(PlannedRun, TheWholeCheckRefusesNamesTheDiskHoldsBeforeAnyMove)
     ASSERT_EQ(plan.Rows().size(), 2u);
     for (const TPlanRow& row : plan.Rows()) {
         EXPECT_EQ(row.Status, TRowStatus::Refused) << row.OldName;
-        EXPECT_EQ(row.Reason, "Cannot create a file when that file already exists.");
+        EXPECT_EQ(row.Reason(), "Cannot create a file when that file already exists.");
     }
     EXPECT_TRUE(plan.Moves().empty());
 }
@@ -272,7 +272,7 @@ TEST(PlannedRun, AFileLeftAtItsTemporaryNameIsNamedSo)
     make(dir, {"1", "2"});
     const Names texts = {"*2", "*1"};
     TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("", 1));
-    const std::string temporary(plan.Rows()[0].Temporary);
+    const std::string temporary(plan.Rows()[0].Temporary());
     TMoveCallsScope scope(ChangedMoveCalls([&](TMoveCalls& c) {
         c.RenameNoReplace = FailingWhen(
             EIO, [&](const std::string& from, const std::string&) { return from == temporary; },
@@ -300,7 +300,7 @@ TEST(PlannedRun, TheMovesWaitingForAFailedMoveAreRefusedWithoutBeingTried)
     TGroupSettings s = numbered("", 1);
     TPlan plan = PlanGroupRun(dir.Path(), listed(texts), s);
     ASSERT_EQ(plan.Rows()[0].Status, TRowStatus::ThroughTemporary);
-    const std::string temporary(plan.Rows()[0].Temporary);
+    const std::string temporary(plan.Rows()[0].Temporary());
     ASSERT_EQ(::unlink("2"), 0);
     std::vector<std::pair<std::string, std::string>> tried;
     TMoveCallsScope scope(ChangedMoveCalls([&](TMoveCalls& c) {
