@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "journal/Record.h"
+#include "platform/ShortCopy.h"
 #include "platform/Translate.h"
 
 namespace {
@@ -315,7 +316,7 @@ std::size_t appendUnsealedMove(std::string& out, std::size_t index, std::string_
     *p++ = char(TRecordType::Move);
     p = putU32At(p, std::uint32_t(index)) + 3 * 8;
     p = putU32At(p, std::uint32_t(oldName.size()));
-    p = std::copy(oldName.begin(), oldName.end(), p);
+    p = CopyShort(p, oldName.data(), oldName.size());
     p = putU32At(p, std::uint32_t(newName.size()));
     std::copy(newName.begin(), newName.end(), p);
     return start;
@@ -350,9 +351,9 @@ char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::stri
     *p++ = char(TRecordType::Planned);
     p = putU32At(p, std::uint32_t(index));
     p = putU32At(p, std::uint32_t(oldName.size()));
-    p = std::copy(oldName.begin(), oldName.end(), p);
+    p = CopyShort(p, oldName.data(), oldName.size());
     p = putU32At(p, std::uint32_t(newName.size()));
-    p = std::copy(newName.begin(), newName.end(), p);
+    p = CopyShort(p, newName.data(), newName.size());
     SealRecord(start);
     return p;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/NameSplit.h"
+#include "platform/ShortCopy.h"
 #include "platform/Utf8.h"
 
 std::string_view TNameStore::Add(std::initializer_list<std::string_view> parts)
@@ -19,7 +20,7 @@ std::string_view TNameStore::Add(std::initializer_list<std::string_view> parts)
     }
     char* const start = next_;
     for (const std::string_view part : parts)
-        next_ = std::copy(part.begin(), part.end(), next_);
+        next_ = CopyShort(next_, part.data(), part.size());
     *next_++ = '\0';
     left_ -= size + 1;
     return std::string_view(start, size);

@@ -17,9 +17,18 @@ inline std::uint64_t NameHash(std::string_view s)
         h = (h ^ w) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     }
+    // The last bytes, fewer than eight, as the low bytes of a word, the rest zero: in a name
+    // of eight bytes or more, read as the end of the last whole word there, with no call to
+    // the library's copy.
+    const std::size_t rest = s.size() - i;
     std::uint64_t w = 0;
-    if (i < s.size())
-        std::memcpy(&w, s.data() + i, s.size() - i);
+    if (rest > 0 && s.size() >= 8) {
+        std::memcpy(&w, s.data() + s.size() - 8, 8);
+        w >>= 8 * (8 - rest);
+    } else {
+        for (std::size_t k = rest; k > 0; --k)
+            w = w << 8 | static_cast<unsigned char>(s[i + k - 1]);
+    }
     h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 29;
     h *= 0xFF51AFD7ED558CCDull;
