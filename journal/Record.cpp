@@ -226,9 +226,7 @@ void TRecordWriter::Finish()
 char* PutOpenRecord(char* p, std::size_t payloadSize)
 {
     std::memcpy(p, mark, 4);
-    const auto length = std::uint32_t(payloadSize);
-    for (int i = 0; i < 4; ++i)
-        p[4 + i] = char((length >> (8 * i)) & 0xFF);
+    PutLittleEndian(p + 4, std::uint32_t(payloadSize));
     std::memset(p + 8, 0, 4);
     return p + headerSize;
 }
@@ -237,8 +235,7 @@ void SealRecord(char* start)
 {
     const std::uint32_t length = getU32(start + 4);
     const std::uint32_t crc = frameCrc(length, std::string_view(start + headerSize, length));
-    for (int i = 0; i < 4; ++i)
-        start[8 + i] = char((crc >> (8 * i)) & 0xFF);
+    PutLittleEndian(start + 8, crc);
 }
 
 std::size_t AppendOpenRecord(std::string& out, std::size_t payloadSize)

@@ -7,11 +7,27 @@
 // All numbers are little-endian; a name is its length (u32) and its bytes, exactly as the
 // folder holds them.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Writes v at p lowest byte first, as every number stands in a run file; returns the place
+// after it. One store where the processor keeps numbers that way: a large run writes a few
+// numbers per file.
+template <class T> char* PutLittleEndian(char* p, T v)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, sizeof v);
+    } else {
+        for (std::size_t i = 0; i < sizeof v; ++i)
+            p[i] = char((v >> (8 * i)) & 0xFF);
+    }
+    return p + sizeof v;
+}
 
 enum class TRecordType : std::uint8_t {
     Begin = 1,   // the run: time, process, number of moves, folder

@@ -290,16 +290,12 @@ constexpr std::size_t identityAt = RecordHeaderSize + 1 + 4;
 
 char* putU32At(char* p, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        *p++ = char((v >> (8 * i)) & 0xFF);
-    return p;
+    return PutLittleEndian(p, v);
 }
 
 char* putU64At(char* p, std::uint64_t v)
 {
-    for (int i = 0; i < 8; ++i)
-        *p++ = char((v >> (8 * i)) & 0xFF);
-    return p;
+    return PutLittleEndian(p, v);
 }
 
 // A move record whose identity is left zero, appended with its checksum open; the record
