@@ -78,8 +78,24 @@ __attribute__((target("sse4.2"))) std::uint32_t crc32cByInstruction(std::string_
         std::memcpy(&word, p, 8);
         c = __builtin_ia32_crc32di(c, word);
     }
+    // The last bytes four, two and one at a time: each step waits for the one before, and a
+    // record's length is seldom a whole number of words.
     auto c32 = std::uint32_t(c);
-    for (; n > 0; ++p, --n)
+    if (n >= 4) {
+        std::uint32_t word;
+        std::memcpy(&word, p, 4);
+        c32 = __builtin_ia32_crc32si(c32, word);
+        p += 4;
+        n -= 4;
+    }
+    if (n >= 2) {
+        std::uint16_t half;
+        std::memcpy(&half, p, 2);
+        c32 = __builtin_ia32_crc32hi(c32, half);
+        p += 2;
+        n -= 2;
+    }
+    if (n > 0)
         c32 = __builtin_ia32_crc32qi(c32, std::uint8_t(*p));
     return ~c32;
 }
