@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "platform/NameSplit.h"
 #include "platform/ShortCopy.h"
@@ -35,8 +36,16 @@ std::string_view TSequenceNumber::Of(int n)
     char* out = text_;
     if (n < 0)
         *out++ = '-';
-    for (int pad = width_ - count - (n < 0 ? 1 : 0); pad > 0; --pad)
-        *out++ = '0';
+    const int pad = width_ - count - (n < 0 ? 1 : 0);
+    if (pad > 0 && pad <= 8) {
+        // Eight zeros at once, the digits written over those past the width: every number of
+        // a run is padded, and a call to fill a few bytes costs more than they do.
+        std::memcpy(out, "00000000", 8);
+        out += pad;
+    } else {
+        for (int k = 0; k < pad; ++k)
+            *out++ = '0';
+    }
     out = std::copy(static_cast<const char*>(digits), end, out);
     return std::string_view(text_, std::size_t(out - text_));
 }
