@@ -18,17 +18,28 @@ bool canBeGiven(std::string_view built, std::string_view onDisk)
     // Eight bytes a step: a byte below 32 (with its top bit clear), or one equal to "/",
     // leaves a top bit set.
     constexpr std::uint64_t ones = 0x0101010101010101ull, tops = 0x8080808080808080ull;
+    const auto badIn = [](std::uint64_t w) {
+        const std::uint64_t slash = w ^ (ones * '/');
+        return ((((w - ones * 32) & ~w) | ((slash - ones) & ~slash)) & tops) != 0;
+    };
     std::size_t i = 0;
     for (; i + 8 <= built.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, built.data() + i, 8);
-        const std::uint64_t slash = w ^ (ones * '/');
-        if ((((w - ones * 32) & ~w) | ((slash - ones) & ~slash)) & tops)
+        if (badIn(w))
             return false;
     }
-    for (; i < built.size(); ++i)
-        if (static_cast<unsigned char>(built[i]) < 32 || built[i] == '/')
+    if (i < built.size() && built.size() >= 8) {
+        // The last bytes as the end of the name's last eight, some of them looked at twice.
+        std::uint64_t w;
+        std::memcpy(&w, built.data() + built.size() - 8, 8);
+        if (badIn(w))
             return false;
+    } else {
+        for (; i < built.size(); ++i)
+            if (static_cast<unsigned char>(built[i]) < 32 || built[i] == '/')
+                return false;
+    }
     return !onDisk.empty() && onDisk != "." && onDisk != "..";
 }
 

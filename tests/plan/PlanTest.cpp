@@ -492,21 +492,24 @@ TEST(PlannedRun, AControlByteOrSlashIsRefusedAtEveryPlaceOfAName)
     for (int c = 0; c < 32; ++c)
         bad.push_back(c);
     const int good[] = {' ', '.', '0', 0x7f, 0x80, 0xc3, 0xff};
-    for (std::size_t at = 0; at < 21; ++at) {
-        const auto statusWith = [&](int c) {
-            std::string prefix = "abcdefghijklmnopqrstu";
-            prefix[at] = char(c);
-            TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered(prefix, 1));
-            return plan.Rows()[0].Status;
-        };
-        for (const int c : bad)
-            EXPECT_EQ(statusWith(c), TRowStatus::Refused) << "byte " << c << " at " << at;
-        for (const int c : good) {
-            if (c != '.' || at > 0) { // a name that starts with a dot would hide the file
-                EXPECT_EQ(statusWith(c), TRowStatus::Move) << "byte " << c << " at " << at;
+    // Names of every length up to three words, so that the bad byte stands in a whole word
+    // and in each place of the last bytes.
+    for (std::size_t length = 1; length <= 21; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+            const auto statusWith = [&](int c) {
+                std::string prefix = std::string("abcdefghijklmnopqrstu").substr(0, length);
+                prefix[at] = char(c);
+                TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered(prefix, 1));
+                return plan.Rows()[0].Status;
+            };
+            for (const int c : bad)
+                EXPECT_EQ(statusWith(c), TRowStatus::Refused) << "byte " << c << " at " << at;
+            for (const int c : good) {
+                if (c != '.' || at > 0) { // a name that starts with a dot would hide the file
+                    EXPECT_EQ(statusWith(c), TRowStatus::Move) << "byte " << c << " at " << at;
+                }
             }
         }
-    }
 }
 
 } // namespace
