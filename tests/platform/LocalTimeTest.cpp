@@ -98,10 +98,17 @@ TEST(FileTimeRange, LocalShiftRefusesTimesPastIt)
 TEST(LocalClock, ReadsTheLocalDateAndTime)
 {
     TimeZone zone("Australia/Sydney");
-    time_t before = time(nullptr);
+    // The system clock itself on both sides: time() reads a coarser clock that can still be in
+    // the second before the one the local time was read in.
+    const auto wholeSeconds = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return ts.tv_sec;
+    };
+    const time_t before = wholeSeconds();
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    time_t after = time(nullptr);
+    const time_t after = wholeSeconds();
     tm fields =
         LocalFields(DateTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
     time_t read = mktime(&fields);

@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QLibraryInfo>
 #include <QSessionManager>
+#include <QThread>
 #include <QWidget>
 
 #include "platform/Threads.h"
@@ -63,6 +64,9 @@ void prepareSessionBus(std::string_view platform)
 {
     if (sessionBusConnection.thread.joinable() || !desktopPlatform(platform))
         return;
+    // Qt takes the first thread that asks for its own thread object as the program's main
+    // thread: this one, before the bus's thread can.
+    (void)QThread::currentThread();
     try {
         sessionBusConnection.thread = threads::StartBeside([] { QDBusConnection::sessionBus(); });
     } catch (const std::system_error&) {
