@@ -17,4 +17,19 @@ std::thread StartBeside(std::function<void()> work);
 // The same, moving off the given processor.
 std::thread StartBeside(int processor, std::function<void()> work);
 
+// A thread waited for at the latest when its holder goes: held in a static, when the program
+// ends, so that it never outlives the library its work runs in.
+struct JoinedThread {
+    std::thread thread;
+    JoinedThread() = default;
+    JoinedThread(const JoinedThread&) = delete;
+    JoinedThread& operator=(const JoinedThread&) = delete;
+    ~JoinedThread() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
 } // namespace threads

@@ -25,16 +25,7 @@ namespace {
 
 // The session bus's connection, begun by prepareSessionBus. Joined by the host, or at the
 // latest when the program ends.
-struct SessionBusConnection {
-    std::thread thread;
-    ~SessionBusConnection() { wait(); }
-    void wait()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-SessionBusConnection sessionBusConnection;
+threads::JoinedThread sessionBusConnection;
 
 // The platform Qt is told to take: the one named on the command line, else its environment's.
 std::string_view namedPlatform(std::string_view platform)

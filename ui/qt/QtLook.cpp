@@ -22,18 +22,8 @@ namespace qlook {
 namespace {
 
 // The font configuration's reading, begun by prepareFonts. Qt reads it again on its first font
-// look-up; once read, that is a look-up of the loaded configuration. Joined at the latest when
-// the program ends, so the thread never outlives the library it runs in.
-struct FontConfigReading {
-    std::thread thread;
-    ~FontConfigReading() { wait(); }
-    void wait()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-FontConfigReading fontConfigReading;
+// look-up; once read, that is a look-up of the loaded configuration.
+threads::JoinedThread fontConfigReading;
 
 // The image readers' loading, begun by prepareImageReaders.
 std::thread imageReaderLoading;
