@@ -36,8 +36,8 @@ const CrcTables& tables()
 
 void putU32(std::string& out, std::uint32_t v)
 {
-    const char bytes[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
-                           char(v >> 24)};
+    char bytes[4];
+    PutLittleEndian(bytes, v);
     out.append(bytes, 4);
 }
 
@@ -49,19 +49,12 @@ std::uint32_t getU32(const char* p)
     return v;
 }
 
-std::uint32_t crc32cFrame(std::uint32_t length, std::string_view payload);
-
-std::uint32_t frameCrc(std::uint32_t length, std::string_view payload)
-{
-    return crc32cFrame(length, payload);
-}
-
-std::uint32_t frameCrcByTable(std::uint32_t length, std::string_view payload)
+// The checksum of a record's length, its four bytes as they stand in the record.
+std::uint32_t lengthCrc(std::uint32_t length)
 {
     char len[4];
-    for (int i = 0; i < 4; ++i)
-        len[i] = char((length >> (8 * i)) & 0xFF);
-    return Crc32c(payload, Crc32c(std::string_view(len, 4)));
+    PutLittleEndian(len, length);
+    return Crc32c(std::string_view(len, 4));
 }
 
 #if defined(__x86_64__)
@@ -120,13 +113,13 @@ __attribute__((target("sse4.2"))) std::uint32_t crc32cFrameByInstruction(std::ui
 
 // A record's checksum covers its length, then its payload: one pass where the processor has
 // the instruction, since a large run seals a record or two a file.
-std::uint32_t crc32cFrame(std::uint32_t length, std::string_view payload)
+std::uint32_t frameCrc(std::uint32_t length, std::string_view payload)
 {
 #if defined(__x86_64__)
     if (!tableOnly && hasCrcInstruction())
         return crc32cFrameByInstruction(length, payload);
 #endif
-    return frameCrcByTable(length, payload);
+    return Crc32c(payload, lengthCrc(length));
 }
 
 // Multiplies two polynomials modulo the CRC-32C polynomial, both in the checksum's reflected
@@ -362,12 +355,9 @@ TScan ScanRecords(std::string_view data)
             const std::uint32_t length = getU32(data.data() + pos + 4);
             if (length <= maxPayload && length <= left - headerSize) {
                 const std::string_view payload = data.substr(pos + headerSize, length);
-                char len[4];
-                for (int i = 0; i < 4; ++i)
-                    len[i] = char((length >> (8 * i)) & 0xFF);
-                const std::uint32_t lengthCrc = Crc32c(std::string_view(len, 4));
-                const std::uint32_t crc = prefix ? prefix->Of(pos + headerSize, length, lengthCrc)
-                                                 : Crc32c(payload, lengthCrc);
+                const std::uint32_t ofLength = lengthCrc(length);
+                const std::uint32_t crc = prefix ? prefix->Of(pos + headerSize, length, ofLength)
+                                                 : Crc32c(payload, ofLength);
                 if (getU32(data.data() + pos + 8) == crc) {
                     scan.Records.push_back({pos, payload});
                     pos += headerSize + length;

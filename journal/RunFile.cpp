@@ -288,16 +288,6 @@ namespace {
 // Where a move record's identity stands: after the header, the type and the index.
 constexpr std::size_t identityAt = RecordHeaderSize + 1 + 4;
 
-char* putU32At(char* p, std::uint32_t v)
-{
-    return PutLittleEndian(p, v);
-}
-
-char* putU64At(char* p, std::uint64_t v)
-{
-    return PutLittleEndian(p, v);
-}
-
 // A move record whose identity is left zero, appended with its checksum open; the record
 // starts at the place returned.
 std::size_t appendUnsealedMove(std::string& out, std::size_t index, std::string_view oldName,
@@ -310,10 +300,10 @@ std::size_t appendUnsealedMove(std::string& out, std::size_t index, std::string_
     out.resize(payloadAt + size);
     char* p = out.data() + payloadAt;
     *p++ = char(TRecordType::Move);
-    p = putU32At(p, std::uint32_t(index)) + 3 * 8;
-    p = putU32At(p, std::uint32_t(oldName.size()));
+    p = PutLittleEndian(p, std::uint32_t(index)) + 3 * 8;
+    p = PutLittleEndian(p, std::uint32_t(oldName.size()));
     p = CopyShort(p, oldName.data(), oldName.size());
-    p = putU32At(p, std::uint32_t(newName.size()));
+    p = PutLittleEndian(p, std::uint32_t(newName.size()));
     std::copy(newName.begin(), newName.end(), p);
     return start;
 }
@@ -321,9 +311,9 @@ std::size_t appendUnsealedMove(std::string& out, std::size_t index, std::string_
 void sealMove(std::string& out, std::size_t start, const TFileIdentity& identity)
 {
     char* p = out.data() + start + identityAt;
-    p = putU64At(p, identity.Device);
-    p = putU64At(p, identity.Inode);
-    putU64At(p, identity.BirthNs);
+    p = PutLittleEndian<std::uint64_t>(p, identity.Device);
+    p = PutLittleEndian<std::uint64_t>(p, identity.Inode);
+    PutLittleEndian<std::uint64_t>(p, identity.BirthNs);
     SealRecordAt(out, start);
 }
 
@@ -345,10 +335,10 @@ char* PutPlanned(char* p, std::size_t index, std::string_view oldName, std::stri
     char* const start = p;
     p = PutOpenRecord(p, PlannedRecordSize(oldName, newName) - RecordHeaderSize);
     *p++ = char(TRecordType::Planned);
-    p = putU32At(p, std::uint32_t(index));
-    p = putU32At(p, std::uint32_t(oldName.size()));
+    p = PutLittleEndian(p, std::uint32_t(index));
+    p = PutLittleEndian(p, std::uint32_t(oldName.size()));
     p = CopyShort(p, oldName.data(), oldName.size());
-    p = putU32At(p, std::uint32_t(newName.size()));
+    p = PutLittleEndian(p, std::uint32_t(newName.size()));
     p = CopyShort(p, newName.data(), newName.size());
     SealRecord(start);
     return p;
@@ -365,11 +355,11 @@ char* PutIdentities(char* p, std::size_t first, std::uint64_t device, const std:
     char* const start = p;
     p = PutOpenRecord(p, IdentitiesRecordSize(count) - RecordHeaderSize);
     *p++ = char(TRecordType::Identities);
-    p = putU32At(p, std::uint32_t(first));
-    p = putU32At(p, std::uint32_t(count));
-    p = putU64At(p, device);
+    p = PutLittleEndian(p, std::uint32_t(first));
+    p = PutLittleEndian(p, std::uint32_t(count));
+    p = PutLittleEndian<std::uint64_t>(p, device);
     for (std::size_t i = 0; i < count; ++i)
-        p = putU64At(p, inodes[i]);
+        p = PutLittleEndian<std::uint64_t>(p, inodes[i]);
     SealRecord(start);
     return p;
 }
