@@ -26,14 +26,15 @@ std::string withValue(const std::string& text, std::string_view value)
     return l10n::arg(text, {value});
 }
 
-// Every option's name and value padded to one column, counted in characters: a translated
-// value may hold letters of more than one byte.
-std::string padded(const std::string& names, std::size_t column)
+// One line of the help: the option's names and value padded to one column, counted in
+// characters (a translated value may hold letters of more than one byte), then its help.
+std::string optionLine(const std::string& names, std::size_t column, const char* help)
 {
     std::size_t width = 0;
     for (const unsigned char c : names)
         width += (c & 0xC0) != 0x80;
-    return names + std::string(width < column ? column - width : 1, ' ');
+    return "  " + names + std::string(width < column ? column - width : 1, ' ') +
+           l10n::translate("cmdline", help) + "\n";
 }
 
 // Qt's own options, which QApplication takes off the command line when it starts.
@@ -218,8 +219,7 @@ std::string helpText()
         names += o.name;
         if (o.takesFolder)
             names += l10n::translate("cmdline", " [FOLDER]");
-        text += "  " + padded(names, 24);
-        text += l10n::translate("cmdline", o.help) + "\n";
+        text += optionLine(names, 24, o.help);
     }
     text += l10n::translate(
         "cmdline",
@@ -235,8 +235,7 @@ std::string helpText()
         std::string names = std::string("    ") + o.name;
         if (o.value)
             names += " " + l10n::translate("cmdline", o.value);
-        text += "  " + padded(names, 26);
-        text += l10n::translate("cmdline", o.help) + "\n";
+        text += optionLine(names, 26, o.help);
     }
     text += l10n::translate(
         "cmdline",
