@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "plan/PlanState.h"
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/LastError.h"
 #include "platform/MoveCalls.h"
+#include "platform/Threads.h"
 #include "platform/Translate.h"
 
 namespace {
@@ -182,9 +184,35 @@ void checkUnchanged(const TPlan::TState& plan, TRowOutcomes& outcomes)
     }
 }
 
+// The entries that show a new name once every row but the ones not moved (in the plan's order)
+// has moved or stays where it is.
+std::vector<std::pair<int, std::string_view>>
+renamedExcept(const TPlan::TState& plan,
+              const std::vector<std::pair<std::size_t, TEntryOutcome>>& notMoved)
+{
+    std::vector<std::pair<int, std::string_view>> renamed;
+    renamed.reserve(plan.rows.size() - notMoved.size());
+    auto failed = notMoved.begin();
+    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+        if (failed != notMoved.end() && failed->first == r)
+            ++failed;
+        else
+            renamed.emplace_back(plan.rows[r].Entry, plan.rows[r].DiskName);
+    }
+    return renamed;
+}
+
+// The work beside the moves is worth a thread of its own from about this many moves on.
+constexpr std::size_t besideAtLeast = 2048;
+
 } // namespace
 
 TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
+{
+    return CarryOut(p, open, {});
+}
+
+TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open, const TBesideMoves& beside)
 {
     TPlan::TState& plan = p.State();
     TRunOutcome out;
@@ -210,8 +238,32 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
                              : plan.journal.OpenHeld(TJournal(), plan.folder, plan.moves);
         out.JournalError = out.Journaled ? 0 : plan.journal.Error();
     }
+    // The moves keep this processor waiting on the disk for most of their time: meanwhile
+    // another one prepares the entries renamed should all of them be made, and the caller's
+    // work with them. It reads the rows and the names, which the moves leave as they are.
+    out.Rows.Sort();
+    const std::size_t refused = out.Rows.NotMoved().size();
+    std::vector<std::pair<int, std::string_view>> foreseen;
+    bool besideDone = false;
+    threads::JoinedThread aside;
+    if (beside && plan.moves.size() >= besideAtLeast) {
+        try {
+            aside.thread = threads::StartBeside([&] {
+                try {
+                    foreseen = renamedExcept(plan, out.Rows.NotMoved());
+                    beside(foreseen);
+                    besideDone = true;
+                } catch (const std::exception&) {
+                    // No memory for it: the outcome is worked out afterwards, as without it.
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the same without it.
+        }
+    }
     TMoveResults results;
     makeMoves(plan, results);
+    aside.wait();
     takeResults(plan, results, out.Rows);
     checkUnchanged(plan, out.Rows);
     plan.journal.Close();
@@ -219,13 +271,7 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
     // The rows not moved are few, or none: the others are renamed, in the plan's order.
     const auto& notMoved = out.Rows.NotMoved();
     out.Failed = notMoved.size();
-    out.Renamed.reserve(plan.rows.size() - notMoved.size());
-    auto failed = notMoved.begin();
-    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
-        if (failed != notMoved.end() && failed->first == r)
-            ++failed;
-        else
-            out.Renamed.emplace_back(plan.rows[r].Entry, plan.rows[r].DiskName);
-    }
+    out.AsForeseen = besideDone && results.failed.empty() && notMoved.size() == refused;
+    out.Renamed = out.AsForeseen ? std::move(foreseen) : renamedExcept(plan, notMoved);
     return out;
 }
