@@ -127,8 +127,9 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
         else if (!fromTemporary && !isTheEntry(plan, k, r))
             error = ERROR_FILE_NOT_FOUND;
         else {
-            // The plan's names end in a NUL.
-            TMoveResult result = MoveEntry(m.OldName.data(), m.NewName.data());
+            // The plan's names end in a NUL, and it refused every row whose old or new name
+            // is not a bare name of the folder before the first move.
+            TMoveResult result = MoveBareEntry(m.OldName, m.NewName);
             error = result.Error;
             if (error != 0)
                 results.refused.emplace_back(k, std::move(result));

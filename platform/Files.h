@@ -35,6 +35,9 @@ struct TMoveResult {
 // a link and an unlink make the move; where it has no hard links either, the move cannot be
 // made (ERROR_NOT_SUPPORTED). The common case costs the kernel's one move and no copy.
 TMoveResult MoveEntry(const char* from, const char* to);
+// MoveEntry for names the caller has found bare already (a plan checks every name of its run
+// before the first move), each followed by a NUL: the common case is the kernel's one move.
+TMoveResult MoveBareEntry(std::string_view from, std::string_view to);
 
 // A name the file list shows (no leading dot), free in the current folder and not one that
 // taken tells, keeping as much of from as fits: a file left there after a failure can be

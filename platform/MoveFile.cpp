@@ -20,13 +20,19 @@ TMoveCalls& MoveCalls()
     return calls;
 }
 
+namespace {
+
+int renameNoReplace(const char* from, const char* to)
+{
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+} // namespace
+
 const TMoveCalls& SystemMoveCalls()
 {
     static const TMoveCalls calls{
-        .RenameNoReplace =
-            [](const char* from, const char* to) {
-                return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
-            },
+        .RenameNoReplace = renameNoReplace,
         .Link = [](const char* from, const char* to) { return link(from, to); },
         .Unlink = [](const char* name) { return unlink(name); },
         .Lstat = [](const char* name, struct stat* st) { return lstat(name, st); },
@@ -141,28 +147,36 @@ std::string FreeTemporaryName(std::string_view from,
 
 TMoveResult MoveEntry(const char* from, const char* to)
 {
+    // A "/" would move the file into another folder.
+    if (!bareName(from) || !bareName(to))
+        return TMoveResult{ERROR_INVALID_NAME, from, to, {}, false};
+    return MoveBareEntry(from, to);
+}
+
+TMoveResult MoveBareEntry(std::string_view from, std::string_view to)
+{
     TMoveResult result{ERROR_SUCCESS, from, to, {}, false};
     const auto refused = [&](DWORD code) {
         result.Error = code;
         return result;
     };
-    // A "/" would move the file into another folder.
-    if (!bareName(from) || !bareName(to))
-        return refused(ERROR_INVALID_NAME);
     // The common case costs the kernel's one move: the entries are looked at only once it has
-    // refused, to tell why.
+    // refused, to tell why. The system's own move is called as itself, not through the seam.
     const TMoveCalls& calls = MoveCalls();
-    if (calls.RenameNoReplace(from, to) == 0)
+    const auto* const rename = calls.RenameNoReplace.target<int (*)(const char*, const char*)>();
+    if ((rename && *rename == &renameNoReplace
+             ? renameNoReplace(from.data(), to.data())
+             : calls.RenameNoReplace(from.data(), to.data())) == 0)
         return result;
     const int err = errno;
     if (err == EINVAL || err == ENOSYS) {
         // No no-replace rename here: the source must exist before the fallback links it.
         struct stat st;
-        if (calls.Lstat(from, &st) != 0)
+        if (calls.Lstat(from.data(), &st) != 0)
             return refused(ErrorCodeFromErrno(errno));
         if (result.From == result.To)
             return result;
-        const TStep step = linkThenUnlink(from, to);
+        const TStep step = linkThenUnlink(std::string(from), std::string(to));
         result.BothNames = step.bothNames;
         return refused(step.error);
     }
@@ -173,8 +187,8 @@ TMoveResult MoveEntry(const char* from, const char* to)
     if (result.From == result.To)
         return result;
     struct stat fromStat, toStat;
-    if (calls.Lstat(from, &fromStat) == 0 && calls.Lstat(to, &toStat) == 0 &&
-        sameFile(fromStat, toStat) && !ListsEntry(AT_FDCWD, to))
-        return renameSameEntry(from, to, result);
+    if (calls.Lstat(from.data(), &fromStat) == 0 && calls.Lstat(to.data(), &toStat) == 0 &&
+        sameFile(fromStat, toStat) && !ListsEntry(AT_FDCWD, to.data()))
+        return renameSameEntry(std::string(from), std::string(to), result);
     return refused(ERROR_ALREADY_EXISTS);
 }
