@@ -109,6 +109,8 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
     const std::size_t count = plan.moves.size();
     // Per row: its file has left its old name, which is free for the row waiting for it.
     std::vector<unsigned char> left(plan.rows.size(), 0);
+    const TBareMoves bare;
+    TMoveResult refusal;
     auto ring = plan.temporaryMoves.begin();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t r = plan.moveRows[k];
@@ -124,15 +126,14 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
             error = notTried;
         else if (holder != -1 && !left[std::size_t(holder)])
             error = ERROR_ALREADY_EXISTS;
-        else if (!fromTemporary && !isTheEntry(plan, k, r))
+        else if (!fromTemporary && plan.journal.ListedType(k) != DT_REG && !isTheEntry(plan, k, r))
             error = ERROR_FILE_NOT_FOUND;
         else {
             // The plan's names end in a NUL, and it refused every row whose old or new name
             // is not a bare name of the folder before the first move.
-            TMoveResult result = MoveBareEntry(m.OldName, m.NewName);
-            error = result.Error;
+            error = bare.Move(m.OldName, m.NewName, refusal);
             if (error != 0)
-                results.refused.emplace_back(k, std::move(result));
+                results.refused.emplace_back(k, std::move(refusal));
             else
                 left[r] = 1;
         }

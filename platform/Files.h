@@ -35,9 +35,20 @@ struct TMoveResult {
 // a link and an unlink make the move; where it has no hard links either, the move cannot be
 // made (ERROR_NOT_SUPPORTED). The common case costs the kernel's one move and no copy.
 TMoveResult MoveEntry(const char* from, const char* to);
-// MoveEntry for names the caller has found bare already (a plan checks every name of its run
-// before the first move), each followed by a NUL: the common case is the kernel's one move.
-TMoveResult MoveBareEntry(std::string_view from, std::string_view to);
+// The moves of one run over names the caller has found bare already (a plan checks every name
+// of its run before the first move), each followed by a NUL, made one after another: MoveEntry
+// without its checks of the names. The calls a test may have put in front of the system's are
+// looked up once, when the run starts; the common case is then the kernel's one move.
+class TBareMoves {
+public:
+    TBareMoves();
+    // ERROR_SUCCESS once the file has its new name. Where the kernel refused the move, failed
+    // tells how it ended (a move made another way ends in ERROR_SUCCESS there too).
+    DWORD Move(std::string_view from, std::string_view to, TMoveResult& failed) const;
+
+private:
+    bool system_ = false;
+};
 
 // A name the file list shows (no leading dot), free in the current folder and not one that
 // taken tells, keeping as much of from as fits: a file left there after a failure can be

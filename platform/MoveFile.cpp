@@ -145,30 +145,18 @@ std::string FreeTemporaryName(std::string_view from,
     }
 }
 
-TMoveResult MoveEntry(const char* from, const char* to)
-{
-    // A "/" would move the file into another folder.
-    if (!bareName(from) || !bareName(to))
-        return TMoveResult{ERROR_INVALID_NAME, from, to, {}, false};
-    return MoveBareEntry(from, to);
-}
+namespace {
 
-TMoveResult MoveBareEntry(std::string_view from, std::string_view to)
+// What a no-replace rename refused with err leaves: the reason, or the move made another way
+// (no such rename on this file system, or a new spelling of the same entry).
+TMoveResult afterRefusal(int err, std::string_view from, std::string_view to)
 {
     TMoveResult result{ERROR_SUCCESS, from, to, {}, false};
     const auto refused = [&](DWORD code) {
         result.Error = code;
         return result;
     };
-    // The common case costs the kernel's one move: the entries are looked at only once it has
-    // refused, to tell why. The system's own move is called as itself, not through the seam.
     const TMoveCalls& calls = MoveCalls();
-    const auto* const rename = calls.RenameNoReplace.target<int (*)(const char*, const char*)>();
-    if ((rename && *rename == &renameNoReplace
-             ? renameNoReplace(from.data(), to.data())
-             : calls.RenameNoReplace(from.data(), to.data())) == 0)
-        return result;
-    const int err = errno;
     if (err == EINVAL || err == ENOSYS) {
         // No no-replace rename here: the source must exist before the fallback links it.
         struct stat st;
@@ -191,4 +179,35 @@ TMoveResult MoveBareEntry(std::string_view from, std::string_view to)
         sameFile(fromStat, toStat) && !ListsEntry(AT_FDCWD, to.data()))
         return renameSameEntry(std::string(from), std::string(to), result);
     return refused(ERROR_ALREADY_EXISTS);
+}
+
+} // namespace
+
+TMoveResult MoveEntry(const char* from, const char* to)
+{
+    // A "/" would move the file into another folder.
+    if (!bareName(from) || !bareName(to))
+        return TMoveResult{ERROR_INVALID_NAME, from, to, {}, false};
+    // Left as it is when the kernel makes the move.
+    TMoveResult result{ERROR_SUCCESS, from, to, {}, false};
+    TBareMoves().Move(from, to, result);
+    return result;
+}
+
+TBareMoves::TBareMoves()
+{
+    const auto* const rename =
+        MoveCalls().RenameNoReplace.target<int (*)(const char*, const char*)>();
+    system_ = rename && *rename == &renameNoReplace;
+}
+
+DWORD TBareMoves::Move(std::string_view from, std::string_view to, TMoveResult& failed) const
+{
+    // The common case costs the kernel's one move: the entries are looked at only once it has
+    // refused, to tell why.
+    if ((system_ ? renameNoReplace(from.data(), to.data())
+                 : MoveCalls().RenameNoReplace(from.data(), to.data())) == 0)
+        return ERROR_SUCCESS;
+    failed = afterRefusal(errno, from, to);
+    return failed.Error;
 }
