@@ -111,34 +111,48 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
     std::vector<unsigned char> left(plan.rows.size(), 0);
     const TBareMoves bare;
     TMoveResult refusal;
+    // The few moves to or from a ring's temporary name: the place of the next one.
     auto ring = plan.temporaryMoves.begin();
+    const auto nextRingMove = [&] {
+        return ring != plan.temporaryMoves.end() ? ring->first : count;
+    };
+    std::size_t ringMove = nextRingMove();
+    // Between two moves of a large run the processor holds little of the program: the common
+    // way through (the name free, the entry listed as a plain file, the move made) runs
+    // straight on.
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t r = plan.moveRows[k];
         const TPlannedMoveView& m = plan.moves[k];
         bool fromTemporary = false, toTemporary = false;
-        if (ring != plan.temporaryMoves.end() && ring->first == k) {
+        if (k == ringMove) [[unlikely]] {
             (ring->second ? fromTemporary : toTemporary) = true;
             ++ring;
+            ringMove = nextRingMove();
         }
         const int holder = toTemporary ? -1 : plan.holders[r];
         DWORD error = 0;
-        if (fromTemporary && !left[r])
+        bool tried = false;
+        if (fromTemporary && !left[r]) [[unlikely]] {
             error = notTried;
-        else if (holder != -1 && !left[std::size_t(holder)])
+        } else if (holder != -1 && !left[std::size_t(holder)]) [[unlikely]] {
             error = ERROR_ALREADY_EXISTS;
-        else if (!fromTemporary && plan.journal.ListedType(k) != DT_REG && !isTheEntry(plan, k, r))
+        } else if (!fromTemporary && plan.journal.ListedType(k) != DT_REG &&
+                   !isTheEntry(plan, k, r)) [[unlikely]] {
             error = ERROR_FILE_NOT_FOUND;
-        else {
+        } else {
             // The plan's names end in a NUL, and it refused every row whose old or new name
             // is not a bare name of the folder before the first move.
             error = bare.Move(m.OldName, m.NewName, refusal);
-            if (error != 0)
-                results.refused.emplace_back(k, std::move(refusal));
-            else
-                left[r] = 1;
+            tried = true;
         }
-        if (error != 0)
-            results.failed.emplace_back(k, error);
+        if (error == 0) [[likely]] {
+            left[r] = 1;
+            plan.journal.Moved(k, 0);
+            continue;
+        }
+        if (tried)
+            results.refused.emplace_back(k, std::move(refusal));
+        results.failed.emplace_back(k, error);
         plan.journal.Moved(k, error == notTried ? ERROR_FILE_NOT_FOUND : error);
     }
 }

@@ -2,6 +2,9 @@
 // File services: moving an entry, opening a file exclusively, its time stamps, and the reason
 // of the last failure with its text.
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,9 +47,20 @@ public:
     TBareMoves();
     // ERROR_SUCCESS once the file has its new name. Where the kernel refused the move, failed
     // tells how it ended (a move made another way ends in ERROR_SUCCESS there too).
-    DWORD Move(std::string_view from, std::string_view to, TMoveResult& failed) const;
+    DWORD Move(std::string_view from, std::string_view to, TMoveResult& failed) const
+    {
+        // The kernel's move is called right here: between two of a large run's moves, the
+        // processor's caches and branch history hold little of the program.
+        if (system_ && ::renameat2(AT_FDCWD, from.data(), AT_FDCWD, to.data(), RENAME_NOREPLACE) ==
+                           0) [[likely]]
+            return ERROR_SUCCESS;
+        return moveOtherwise(from, to, failed);
+    }
 
 private:
+    // After the kernel refused (errno tells why), or through the calls a test put in place.
+    DWORD moveOtherwise(std::string_view from, std::string_view to, TMoveResult& failed) const;
+
     bool system_ = false;
 };
 

@@ -201,12 +201,11 @@ TBareMoves::TBareMoves()
     system_ = rename && *rename == &renameNoReplace;
 }
 
-DWORD TBareMoves::Move(std::string_view from, std::string_view to, TMoveResult& failed) const
+DWORD TBareMoves::moveOtherwise(std::string_view from, std::string_view to,
+                                TMoveResult& failed) const
 {
-    // The common case costs the kernel's one move: the entries are looked at only once it has
-    // refused, to tell why.
-    if ((system_ ? renameNoReplace(from.data(), to.data())
-                 : MoveCalls().RenameNoReplace(from.data(), to.data())) == 0)
+    // The entries are looked at only once the kernel has refused the move, to tell why.
+    if (!system_ && MoveCalls().RenameNoReplace(from.data(), to.data()) == 0)
         return ERROR_SUCCESS;
     failed = afterRefusal(errno, from, to);
     return failed.Error;
