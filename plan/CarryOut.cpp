@@ -269,8 +269,9 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open, const TBesideMoves& bes
                     foreseen = renamedExcept(plan, out.Rows.NotMoved());
                     beside(foreseen);
                     besideDone = true;
-                } catch (const std::exception&) {
-                    // No memory for it: the outcome is worked out afterwards, as without it.
+                } catch (...) {
+                    // No memory for it, or the work failed: the outcome is worked out
+                    // afterwards as without it, and a failure shows there.
                 }
             });
         } catch (const std::system_error&) {
