@@ -217,7 +217,17 @@ public:
     bool OpenHeld(const TJournal& journal, const std::string& folder,
                   const std::vector<TPlannedMoveView>& moves);
     // What became of planned move index: 0 when it took place, else the reason.
-    void Moved(std::size_t index, DWORD error);
+    void Moved(std::size_t index, DWORD error)
+    {
+        // Most moves take place and are sure of their file: the end record counts them, and
+        // they cost no more than that on a run's way from one move to the next.
+        if (error == 0 && fd_ >= 0 && unsure_.empty() && !AfterMove) {
+            ++moved_;
+            ++told_;
+            return;
+        }
+        told(index, error);
+    }
     // Ends the run. A run told of every move, none of which took place, leaves nothing in the
     // journal.
     void Close();
@@ -244,6 +254,7 @@ public:
 
 private:
     struct TListing;
+    void told(std::size_t index, DWORD error);
     void flush();
 
     bool fail(int err);

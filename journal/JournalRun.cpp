@@ -697,7 +697,7 @@ bool TJournalRun::fail(int err)
     return false;
 }
 
-void TJournalRun::Moved(std::size_t index, DWORD error)
+void TJournalRun::told(std::size_t index, DWORD error)
 {
     if (fd_ < 0)
         return;

@@ -426,6 +426,61 @@ TEST(PlannedRun, APlanCarriedOutLaterSeesTheFolderAsItIsThen)
     EXPECT_EQ(dir.Read("g1"), "f1000");
 }
 
+// A large run has the list's new names made on another processor while its files move: that
+// work is given the entries renamed should every move be made, and the outcome tells whether
+// they are the ones renamed.
+TEST(PlannedRun, TheWorkBesideTheMovesIsGivenTheEntriesRenamedWhenEveryMoveIsMade)
+{
+    constexpr int count = 2500;
+    Names texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back("*f" + std::to_string(i));
+    texts.push_back("*f0"); // refused when planned: the first row moves that file
+    for (const bool oneTaken : {false, true}) {
+        SCOPED_TRACE(oneTaken);
+        TempFolder dir;
+        for (int i = 0; i < count; ++i)
+            dir.AddFile("f" + std::to_string(i));
+        TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("g", 1));
+        // Taken after the plan was made: that move is refused when it is made.
+        if (oneTaken)
+            dir.AddFile("g8", "kept");
+        std::vector<std::pair<int, std::string_view>> given;
+        std::thread::id where;
+        int calls = 0;
+        const TRunOutcome outcome = CarryOut(plan, {}, [&](const auto& renamed) {
+            given = renamed;
+            where = std::this_thread::get_id();
+            ++calls;
+        });
+        std::vector<std::pair<int, std::string_view>> all;
+        for (int i = 0; i < count; ++i)
+            all.emplace_back(i, plan.Rows()[std::size_t(i)].DiskName);
+        EXPECT_EQ(calls, 1);
+        EXPECT_NE(where, std::this_thread::get_id());
+        EXPECT_EQ(given, all);
+        EXPECT_EQ(outcome.AsForeseen, !oneTaken);
+        if (oneTaken)
+            all.erase(all.begin() + 7);
+        EXPECT_EQ(outcome.Renamed, all);
+        EXPECT_EQ(outcome.Failed, oneTaken ? 2u : 1u);
+        EXPECT_EQ(dir.Read("g8"), oneTaken ? "kept" : "");
+    }
+
+    // A small run does without.
+    TempFolder dir;
+    for (const char* f : {"a", "b"})
+        dir.AddFile(f, f);
+    const Names few = {"*a", "*b"};
+    TPlan plan = PlanGroupRun(dir.Path(), listed(few), numbered("g", 1));
+    int calls = 0;
+    const TRunOutcome outcome = CarryOut(plan, {}, [&](const auto&) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(outcome.AsForeseen);
+    EXPECT_EQ(outcome.Renamed.size(), 2u);
+    EXPECT_EQ(dir.Names(), (Names{"g1", "g2"}));
+}
+
 } // namespace
 
 namespace {
