@@ -211,6 +211,20 @@ public:
         namesOfMoves_ = places;
         namesGiven_ = givenAt;
     }
+    // The old names handed to ListFolderAhead, as the index made of them finds them, so that
+    // the caller needs no table of its own: Find gives the place among them of the first one
+    // equal to name (hash is NameHash(name)), or -1; FirstOf(place) the place of the first
+    // one equal to the name at place. Null where no index was made (a small run).
+    class TNamesAhead {
+    public:
+        virtual std::size_t size() const = 0;
+        virtual int Find(std::string_view name, std::uint64_t hash) const = 0;
+        virtual int FirstOf(std::size_t place) const = 0;
+
+    protected:
+        ~TNamesAhead() = default;
+    };
+    const TNamesAhead* NamesAhead() const;
     bool Open(const TJournal& journal, const std::string& folder,
               const std::vector<TPlannedMove>& moves);
     // Open for names the caller holds until the run is closed.

@@ -115,6 +115,62 @@ TEST_P(PlannedRuns, EndAsTheRulesSay)
     EXPECT_EQ(outcome.Failed, c.refused.size());
 }
 
+// The same rules in a run large enough to have the folder read ahead, whose index of the old
+// names then serves the plan too: the case's entries come first, then files of no concern to
+// them (left out of what is compared).
+TEST_P(PlannedRuns, EndAsTheRulesSayAlsoInALargeRun)
+{
+    const RunCase& c = GetParam();
+    TempFolder dir;
+    make(dir, c.files);
+    Names texts = c.entries;
+    const std::string pad = "~pad";
+    for (int i = 0; i < 300; ++i) {
+        dir.AddFile(pad + std::to_string(i), "pad");
+        texts.push_back("*" + pad + std::to_string(i));
+    }
+    TPlan plan = PlanGroupRun(dir.Path(), listed(texts), c.settings);
+    const TRunOutcome outcome = CarryOut(plan);
+    Names refused;
+    std::vector<DWORD> errors;
+    for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
+        const TEntryOutcome& o = outcome.Rows[r];
+        if (o.Moved || plan.Rows()[r].OldName.starts_with(pad))
+            continue;
+        refused.emplace_back(plan.Rows()[r].OldName);
+        errors.push_back(o.Error);
+    }
+    Files after;
+    for (const auto& file : filesIn(dir))
+        if (file.second != "pad")
+            after.push_back(file);
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(errors, c.errors);
+}
+
+// An entry listed twice is refused by the plan itself, before anything moves, in a small run
+// and in one whose old names the index made for the folder's listing finds.
+TEST(PlannedRun, AnEntryListedTwiceIsRefusedInThePlanWhateverTheRunsSize)
+{
+    for (const int others : {0, 300}) {
+        SCOPED_TRACE(others);
+        TempFolder dir;
+        dir.AddFile("a", "a");
+        Names texts = {"*a", "*a"};
+        for (int i = 0; i < others; ++i) {
+            dir.AddFile("o" + std::to_string(i), "o");
+            texts.push_back("*o" + std::to_string(i));
+        }
+        const TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("p", 1));
+        ASSERT_GE(plan.Rows().size(), 2u);
+        EXPECT_NE(plan.Rows()[0].Status, TRowStatus::Refused);
+        EXPECT_EQ(plan.Rows()[1].Status, TRowStatus::Refused);
+        EXPECT_EQ(plan.Rows()[1].Error, DWORD(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(plan.Refused(), 1u);
+    }
+}
+
 constexpr DWORD taken = ERROR_ALREADY_EXISTS;
 
 // clang-format off
@@ -154,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PlannedRuns, ::testing::Values(
     RunCase{"a ring whose first file is gone: the others keep their names",
             {"1", "2"}, {"*3", "*1", "*2"}, numbered("", 1),
             {{"1", "1"}, {"2", "2"}}, {"3", "1", "2"}, {ERROR_FILE_NOT_FOUND, taken, taken}},
+    RunCase{"an entry listed twice is moved once, by its first row",
+            {"a"}, {"*a", "*a"}, numbered("p", 1),
+            {{"p1", "a"}}, {"a"}, {ERROR_FILE_NOT_FOUND}},
     RunCase{"the number suffix with the old name left out",
             {"a.txt"}, {"*a.txt"},
             [] { TGroupSettings s = numbered("x", 7); s.NumberSuffix = "-s"; return s; }(),
