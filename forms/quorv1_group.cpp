@@ -257,7 +257,12 @@ TPlan TForm1::PlanGroupPage(TDiskCheck check)
 
 void TForm1::CarryOutGroupPlan(TPlan& plan)
 {
-    const TRunOutcome outcome = CarryOut(plan, journalOpener());
+    // While a large run's files are moved, the list's new names are made ahead, for the case
+    // that every file moves: the list is not touched until the moves are over.
+    TFileListBox::TItemsAfter namesAfter;
+    const TFileListBox& list = *FileListBox1;
+    const TRunOutcome outcome = CarryOut(
+        plan, journalOpener(), [&](const auto& renamed) { namesAfter = list.ItemsAfter(renamed); });
     TFailedMoves failures(tr("Some files could not be renamed:"));
     for (const auto& [r, o] : outcome.Rows.NotMoved()) {
         const TPlanRow& row = plan.Rows()[r];
@@ -269,7 +274,10 @@ void TForm1::CarryOutGroupPlan(TPlan& plan)
         }
         failures.Add(FailureLine(row, o));
     }
-    FileListBox1->SetItems(outcome.Renamed);
+    if (outcome.AsForeseen)
+        FileListBox1->SetItems(outcome.Renamed, std::move(namesAfter));
+    else
+        FileListBox1->SetItems(outcome.Renamed);
     if (!failures.Empty())
         ShowMessage(failures.Message());
 }

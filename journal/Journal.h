@@ -211,13 +211,37 @@ public:
         namesOfMoves_ = places;
         namesGiven_ = givenAt;
     }
+    // The old names handed to ListFolderAhead, as the index made of them finds them, so that
+    // the caller needs no table of its own: Find gives the place among them of the first one
+    // equal to name (hash is NameHash(name)), or -1; FirstOf(place) the place of the first
+    // one equal to the name at place. Null where no index was made (a small run).
+    class TNamesAhead {
+    public:
+        virtual std::size_t size() const = 0;
+        virtual int Find(std::string_view name, std::uint64_t hash) const = 0;
+        virtual int FirstOf(std::size_t place) const = 0;
+
+    protected:
+        ~TNamesAhead() = default;
+    };
+    const TNamesAhead* NamesAhead() const;
     bool Open(const TJournal& journal, const std::string& folder,
               const std::vector<TPlannedMove>& moves);
     // Open for names the caller holds until the run is closed.
     bool OpenHeld(const TJournal& journal, const std::string& folder,
                   const std::vector<TPlannedMoveView>& moves);
     // What became of planned move index: 0 when it took place, else the reason.
-    void Moved(std::size_t index, DWORD error);
+    void Moved(std::size_t index, DWORD error)
+    {
+        // Most moves take place and are sure of their file: the end record counts them, and
+        // they cost no more than that on a run's way from one move to the next.
+        if (error == 0 && fd_ >= 0 && unsure_.empty() && !AfterMove) {
+            ++moved_;
+            ++told_;
+            return;
+        }
+        told(index, error);
+    }
     // Ends the run. A run told of every move, none of which took place, leaves nothing in the
     // journal.
     void Close();
@@ -244,6 +268,7 @@ public:
 
 private:
     struct TListing;
+    void told(std::size_t index, DWORD error);
     void flush();
 
     bool fail(int err);

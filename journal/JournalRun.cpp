@@ -71,7 +71,7 @@ constexpr std::size_t maxEarlyPieces = 16;
 // table holds the plan's names, not the folder's: eight bytes a name (a hash tag and the
 // first move from it), so the listing needs no copy of its names and no zero-filled table
 // of their size.
-class TFolderIndex {
+class TFolderIndex final : public TJournalRun::TNamesAhead {
 public:
     // The old names of the plan's moves, in order; they stay where they are while the index
     // lives. Fewer than minimum make an index that holds nothing and finds nothing.
@@ -108,6 +108,13 @@ public:
             }
         }
     }
+
+    std::size_t size() const override { return size_ == 0 ? 0 : names_.size(); }
+    int Find(std::string_view name, std::uint64_t hash) const override
+    {
+        return int(find(name, hash)) - 1;
+    }
+    int FirstOf(std::size_t place) const override { return int(firstMove_[place]); }
 
     // Whether the index was made for exactly these moves' old names.
     bool IsOf(const std::vector<TPlannedMoveView>& moves) const
@@ -300,9 +307,12 @@ private:
 
     std::uint32_t find(std::string_view name) const
     {
+        return size_ == 0 ? 0 : find(name, NameHash(name)); // 0: a run too small to be indexed
+    }
+    std::uint32_t find(std::string_view name, std::uint64_t h) const
+    {
         if (size_ == 0)
-            return 0; // a run too small to be indexed
-        const std::uint64_t h = NameHash(name);
+            return 0;
         const auto tag = std::uint32_t(h >> 32);
         for (std::size_t at = h & (size_ - 1);; at = (at + 1) & (size_ - 1)) {
             const std::uint64_t slot = slots_[at];
@@ -474,6 +484,11 @@ void TJournalRun::ListFolderAhead(const std::string& folder, std::size_t moves,
 }
 
 TJournalRun::TJournalRun() = default;
+
+const TJournalRun::TNamesAhead* TJournalRun::NamesAhead() const
+{
+    return ahead_ && ahead_->index && ahead_->index->size() != 0 ? ahead_->index.get() : nullptr;
+}
 
 TJournalRun::~TJournalRun()
 {
@@ -697,7 +712,7 @@ bool TJournalRun::fail(int err)
     return false;
 }
 
-void TJournalRun::Moved(std::size_t index, DWORD error)
+void TJournalRun::told(std::size_t index, DWORD error)
 {
     if (fd_ < 0)
         return;

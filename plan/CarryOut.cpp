@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "plan/PlanState.h"
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/LastError.h"
 #include "platform/MoveCalls.h"
+#include "platform/Threads.h"
 #include "platform/Translate.h"
 
 namespace {
@@ -107,34 +109,50 @@ void makeMoves(TPlan::TState& plan, TMoveResults& results)
     const std::size_t count = plan.moves.size();
     // Per row: its file has left its old name, which is free for the row waiting for it.
     std::vector<unsigned char> left(plan.rows.size(), 0);
+    const TBareMoves bare;
+    TMoveResult refusal;
+    // The few moves to or from a ring's temporary name: the place of the next one.
     auto ring = plan.temporaryMoves.begin();
+    const auto nextRingMove = [&] {
+        return ring != plan.temporaryMoves.end() ? ring->first : count;
+    };
+    std::size_t ringMove = nextRingMove();
+    // Between two moves of a large run the processor holds little of the program: the common
+    // way through (the name free, the entry listed as a plain file, the move made) runs
+    // straight on.
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t r = plan.moveRows[k];
         const TPlannedMoveView& m = plan.moves[k];
         bool fromTemporary = false, toTemporary = false;
-        if (ring != plan.temporaryMoves.end() && ring->first == k) {
+        if (k == ringMove) [[unlikely]] {
             (ring->second ? fromTemporary : toTemporary) = true;
             ++ring;
+            ringMove = nextRingMove();
         }
         const int holder = toTemporary ? -1 : plan.holders[r];
         DWORD error = 0;
-        if (fromTemporary && !left[r])
+        bool tried = false;
+        if (fromTemporary && !left[r]) [[unlikely]] {
             error = notTried;
-        else if (holder != -1 && !left[std::size_t(holder)])
+        } else if (holder != -1 && !left[std::size_t(holder)]) [[unlikely]] {
             error = ERROR_ALREADY_EXISTS;
-        else if (!fromTemporary && !isTheEntry(plan, k, r))
+        } else if (!fromTemporary && plan.journal.ListedType(k) != DT_REG &&
+                   !isTheEntry(plan, k, r)) [[unlikely]] {
             error = ERROR_FILE_NOT_FOUND;
-        else {
-            // The plan's names end in a NUL.
-            TMoveResult result = MoveEntry(m.OldName.data(), m.NewName.data());
-            error = result.Error;
-            if (error != 0)
-                results.refused.emplace_back(k, std::move(result));
-            else
-                left[r] = 1;
+        } else {
+            // The plan's names end in a NUL, and it refused every row whose old or new name
+            // is not a bare name of the folder before the first move.
+            error = bare.Move(m.OldName, m.NewName, refusal);
+            tried = true;
         }
-        if (error != 0)
-            results.failed.emplace_back(k, error);
+        if (error == 0) [[likely]] {
+            left[r] = 1;
+            plan.journal.Moved(k, 0);
+            continue;
+        }
+        if (tried)
+            results.refused.emplace_back(k, std::move(refusal));
+        results.failed.emplace_back(k, error);
         plan.journal.Moved(k, error == notTried ? ERROR_FILE_NOT_FOUND : error);
     }
 }
@@ -182,9 +200,35 @@ void checkUnchanged(const TPlan::TState& plan, TRowOutcomes& outcomes)
     }
 }
 
+// The entries that show a new name once every row but the ones not moved (in the plan's order)
+// has moved or stays where it is.
+std::vector<std::pair<int, std::string_view>>
+renamedExcept(const TPlan::TState& plan,
+              const std::vector<std::pair<std::size_t, TEntryOutcome>>& notMoved)
+{
+    std::vector<std::pair<int, std::string_view>> renamed;
+    renamed.reserve(plan.rows.size() - notMoved.size());
+    auto failed = notMoved.begin();
+    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+        if (failed != notMoved.end() && failed->first == r)
+            ++failed;
+        else
+            renamed.emplace_back(plan.rows[r].Entry, plan.rows[r].DiskName);
+    }
+    return renamed;
+}
+
+// The work beside the moves is worth a thread of its own from about this many moves on.
+constexpr std::size_t besideAtLeast = 2048;
+
 } // namespace
 
 TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
+{
+    return CarryOut(p, open, {});
+}
+
+TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open, const TBesideMoves& beside)
 {
     TPlan::TState& plan = p.State();
     TRunOutcome out;
@@ -210,8 +254,33 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
                              : plan.journal.OpenHeld(TJournal(), plan.folder, plan.moves);
         out.JournalError = out.Journaled ? 0 : plan.journal.Error();
     }
+    // The moves keep this processor waiting on the disk for most of their time: meanwhile
+    // another one prepares the entries renamed should all of them be made, and the caller's
+    // work with them. It reads the rows and the names, which the moves leave as they are.
+    out.Rows.Sort();
+    const std::size_t refused = out.Rows.NotMoved().size();
+    std::vector<std::pair<int, std::string_view>> foreseen;
+    bool besideDone = false;
+    threads::JoinedThread aside;
+    if (beside && plan.moves.size() >= besideAtLeast) {
+        try {
+            aside.thread = threads::StartBeside([&] {
+                try {
+                    foreseen = renamedExcept(plan, out.Rows.NotMoved());
+                    beside(foreseen);
+                    besideDone = true;
+                } catch (...) {
+                    // No memory for it, or the work failed: the outcome is worked out
+                    // afterwards as without it, and a failure shows there.
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the same without it.
+        }
+    }
     TMoveResults results;
     makeMoves(plan, results);
+    aside.wait();
     takeResults(plan, results, out.Rows);
     checkUnchanged(plan, out.Rows);
     plan.journal.Close();
@@ -219,13 +288,7 @@ TRunOutcome CarryOut(TPlan& p, const TJournalOpen& open)
     // The rows not moved are few, or none: the others are renamed, in the plan's order.
     const auto& notMoved = out.Rows.NotMoved();
     out.Failed = notMoved.size();
-    out.Renamed.reserve(plan.rows.size() - notMoved.size());
-    auto failed = notMoved.begin();
-    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
-        if (failed != notMoved.end() && failed->first == r)
-            ++failed;
-        else
-            out.Renamed.emplace_back(plan.rows[r].Entry, plan.rows[r].DiskName);
-    }
+    out.AsForeseen = besideDone && results.failed.empty() && notMoved.size() == refused;
+    out.Renamed = out.AsForeseen ? std::move(foreseen) : renamedExcept(plan, notMoved);
     return out;
 }

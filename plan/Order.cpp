@@ -39,11 +39,19 @@ bool isMove(const TPlanRow& row)
     return row.Status == TRowStatus::Move;
 }
 
+// The index the journal made of the rows' old names to read the folder's listing ahead, in
+// the rows' order: where there is one, it finds the old names, and no table of them is made.
+const TJournalRun::TNamesAhead* oldNamesAhead(const TPlan::TState& plan)
+{
+    const TJournalRun::TNamesAhead* ahead = plan.journal.NamesAhead();
+    return ahead && ahead->size() == plan.rows.size() ? ahead : nullptr;
+}
+
 // The names of the rows: the ones they move from, and the ones they give.
 struct TNames {
     explicit TNames(const TPlan::TState& plan)
-        : old(plan.rows.size(), OldOf{&plan.rows}), given(plan.rows.size(), GivenOf{&plan.rows}),
-          shapes(256 * 256, false)
+        : ahead(oldNamesAhead(plan)), old(ahead ? 0 : plan.rows.size(), OldOf{&plan.rows}),
+          given(plan.rows.size(), GivenOf{&plan.rows}), shapes(256 * 256, false)
     {
     }
     struct OldOf {
@@ -61,12 +69,18 @@ struct TNames {
         return std::min<std::size_t>(name.size(), 255) * 256 +
                (name.empty() ? 0 : static_cast<unsigned char>(name[0]));
     }
+    // The row that moves from name, or -1.
+    int OldRow(std::string_view name, std::uint64_t hash) const
+    {
+        return ahead ? ahead->Find(name, hash) : old.Find(name, hash);
+    }
     bool Taken(std::string_view name) const
     {
         const std::uint64_t h = NameHash(name);
-        return old.Find(name, h) != -1 || given.Find(name, h) != -1;
+        return OldRow(name, h) != -1 || given.Find(name, h) != -1;
     }
-    TNameTable<OldOf> old;
+    const TJournalRun::TNamesAhead* ahead;
+    TNameTable<OldOf> old; // where there is no index ahead
     TNameTable<GivenOf> given;
     std::vector<bool> shapes;
 };
@@ -78,7 +92,9 @@ void claimNames(TPlan::TState& plan, TNames& names)
 {
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         TPlanRow& row = plan.rows[r];
-        if (names.old.Add(int(r), NameHash(row.OldName)) != -1)
+        const bool earlier = names.ahead ? names.ahead->FirstOf(r) != int(r)
+                                         : names.old.Add(int(r), NameHash(row.OldName)) != -1;
+        if (earlier)
             Refuse(plan, row, ERROR_FILE_NOT_FOUND); // the earlier row moves its file
         names.shapes[TNames::shape(row.OldName)] = true;
         if (isMove(row) && row.DiskName == row.OldName) {
@@ -100,7 +116,7 @@ TWaits findHolders(const TPlan::TState& plan, const TNames& names)
         const TPlanRow& row = plan.rows[r];
         if (!isMove(row) || !names.shapes[TNames::shape(row.DiskName)])
             continue;
-        const int holder = names.old.Find(row.DiskName, NameHash(row.DiskName));
+        const int holder = names.OldRow(row.DiskName, NameHash(row.DiskName));
         if (holder != -1)
             waits.holder[r] = holder;
     }

@@ -172,6 +172,9 @@ struct TRunOutcome {
     // The entries to show a new name, for TFileListBox::SetItems: (list index, name on disk).
     std::vector<std::pair<int, std::string_view>> Renamed;
     std::size_t Failed = 0;
+    // Every move was made as planned: Renamed is the very list the work beside the moves was
+    // given.
+    bool AsForeseen = false;
     bool Journaled = false; // the journal holds the run
     DWORD JournalError = 0; // why it does not
 };
@@ -187,6 +190,15 @@ using TJournalOpen = std::function<bool(TJournalRun& run, const std::string& fol
 // as planned. A plan is carried out once; the names in the outcome are views of the plan's,
 // valid while it lives.
 TRunOutcome CarryOut(TPlan& plan, const TJournalOpen& open = {});
+
+// Work to do while a large run's moves are made, on another processor: given the entries that
+// show a new name should every move be made (TRunOutcome::Renamed then), it prepares what does
+// not depend on the moves' outcome. It runs beside the moves, so it must not change what they
+// or the journal use; it has ended when CarryOut returns. A run too small to be worth a thread,
+// or a system without one to spare, does without it.
+using TBesideMoves =
+    std::function<void(const std::vector<std::pair<int, std::string_view>>& renamed)>;
+TRunOutcome CarryOut(TPlan& plan, const TJournalOpen& open, const TBesideMoves& beside);
 
 // The failure box's line for a row that was not moved: "old -> new: reason", the new name as
 // it would stand on disk.

@@ -2,6 +2,9 @@
 // File services: moving an entry, opening a file exclusively, its time stamps, and the reason
 // of the last failure with its text.
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +38,31 @@ struct TMoveResult {
 // a link and an unlink make the move; where it has no hard links either, the move cannot be
 // made (ERROR_NOT_SUPPORTED). The common case costs the kernel's one move and no copy.
 TMoveResult MoveEntry(const char* from, const char* to);
+// The moves of one run over names the caller has found bare already (a plan checks every name
+// of its run before the first move), each followed by a NUL, made one after another: MoveEntry
+// without its checks of the names. The calls a test may have put in front of the system's are
+// looked up once, when the run starts; the common case is then the kernel's one move.
+class TBareMoves {
+public:
+    TBareMoves();
+    // ERROR_SUCCESS once the file has its new name. Where the kernel refused the move, failed
+    // tells how it ended (a move made another way ends in ERROR_SUCCESS there too).
+    DWORD Move(std::string_view from, std::string_view to, TMoveResult& failed) const
+    {
+        // The kernel's move is called right here: between two of a large run's moves, the
+        // processor's caches and branch history hold little of the program.
+        if (system_ && ::renameat2(AT_FDCWD, from.data(), AT_FDCWD, to.data(), RENAME_NOREPLACE) ==
+                           0) [[likely]]
+            return ERROR_SUCCESS;
+        return moveOtherwise(from, to, failed);
+    }
+
+private:
+    // After the kernel refused (errno tells why), or through the calls a test put in place.
+    DWORD moveOtherwise(std::string_view from, std::string_view to, TMoveResult& failed) const;
+
+    bool system_ = false;
+};
 
 // A name the file list shows (no leading dot), free in the current folder and not one that
 // taken tells, keeping as much of from as fits: a file left there after a failure can be

@@ -20,13 +20,19 @@ TMoveCalls& MoveCalls()
     return calls;
 }
 
+namespace {
+
+int renameNoReplace(const char* from, const char* to)
+{
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+} // namespace
+
 const TMoveCalls& SystemMoveCalls()
 {
     static const TMoveCalls calls{
-        .RenameNoReplace =
-            [](const char* from, const char* to) {
-                return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
-            },
+        .RenameNoReplace = renameNoReplace,
         .Link = [](const char* from, const char* to) { return link(from, to); },
         .Unlink = [](const char* name) { return unlink(name); },
         .Lstat = [](const char* name, struct stat* st) { return lstat(name, st); },
@@ -139,30 +145,26 @@ std::string FreeTemporaryName(std::string_view from,
     }
 }
 
-TMoveResult MoveEntry(const char* from, const char* to)
+namespace {
+
+// What a no-replace rename refused with err leaves: the reason, or the move made another way
+// (no such rename on this file system, or a new spelling of the same entry).
+TMoveResult afterRefusal(int err, std::string_view from, std::string_view to)
 {
     TMoveResult result{ERROR_SUCCESS, from, to, {}, false};
     const auto refused = [&](DWORD code) {
         result.Error = code;
         return result;
     };
-    // A "/" would move the file into another folder.
-    if (!bareName(from) || !bareName(to))
-        return refused(ERROR_INVALID_NAME);
-    // The common case costs the kernel's one move: the entries are looked at only once it has
-    // refused, to tell why.
     const TMoveCalls& calls = MoveCalls();
-    if (calls.RenameNoReplace(from, to) == 0)
-        return result;
-    const int err = errno;
     if (err == EINVAL || err == ENOSYS) {
         // No no-replace rename here: the source must exist before the fallback links it.
         struct stat st;
-        if (calls.Lstat(from, &st) != 0)
+        if (calls.Lstat(from.data(), &st) != 0)
             return refused(ErrorCodeFromErrno(errno));
         if (result.From == result.To)
             return result;
-        const TStep step = linkThenUnlink(from, to);
+        const TStep step = linkThenUnlink(std::string(from), std::string(to));
         result.BothNames = step.bothNames;
         return refused(step.error);
     }
@@ -173,8 +175,38 @@ TMoveResult MoveEntry(const char* from, const char* to)
     if (result.From == result.To)
         return result;
     struct stat fromStat, toStat;
-    if (calls.Lstat(from, &fromStat) == 0 && calls.Lstat(to, &toStat) == 0 &&
-        sameFile(fromStat, toStat) && !ListsEntry(AT_FDCWD, to))
-        return renameSameEntry(from, to, result);
+    if (calls.Lstat(from.data(), &fromStat) == 0 && calls.Lstat(to.data(), &toStat) == 0 &&
+        sameFile(fromStat, toStat) && !ListsEntry(AT_FDCWD, to.data()))
+        return renameSameEntry(std::string(from), std::string(to), result);
     return refused(ERROR_ALREADY_EXISTS);
+}
+
+} // namespace
+
+TMoveResult MoveEntry(const char* from, const char* to)
+{
+    // A "/" would move the file into another folder.
+    if (!bareName(from) || !bareName(to))
+        return TMoveResult{ERROR_INVALID_NAME, from, to, {}, false};
+    // Left as it is when the kernel makes the move.
+    TMoveResult result{ERROR_SUCCESS, from, to, {}, false};
+    TBareMoves().Move(from, to, result);
+    return result;
+}
+
+TBareMoves::TBareMoves()
+{
+    const auto* const rename =
+        MoveCalls().RenameNoReplace.target<int (*)(const char*, const char*)>();
+    system_ = rename && *rename == &renameNoReplace;
+}
+
+DWORD TBareMoves::moveOtherwise(std::string_view from, std::string_view to,
+                                TMoveResult& failed) const
+{
+    // The entries are looked at only once the kernel has refused the move, to tell why.
+    if (!system_ && MoveCalls().RenameNoReplace(from.data(), to.data()) == 0)
+        return ERROR_SUCCESS;
+    failed = afterRefusal(errno, from, to);
+    return failed.Error;
 }

@@ -75,6 +75,23 @@ public:
     // SetItem for many entries at once, each index once and in rising order (a group run that
     // renamed them), told to the peer as one change of every entry's text.
     void SetItems(const std::vector<std::pair<int, std::string_view>>& texts);
+    // The entries' texts as SetItems(texts) would leave them, made ahead without changing the
+    // list: on another thread while nothing changes the list (a group run's moves), so that
+    // SetItems then only puts them in place. The names of texts are copied.
+    class TItemsAfter {
+    private:
+        friend class TFileListBox;
+        TNameList names_;
+        std::vector<std::pair<int, std::string_view>> cleaned_; // when texts were not clean
+        bool clean_ = true;
+        bool made_ = false;
+        std::size_t of_ = 0;     // how many texts they were made of
+        std::uint64_t from_ = 0; // the list's entries they were made from
+    };
+    TItemsAfter ItemsAfter(const std::vector<std::pair<int, std::string_view>>& texts) const;
+    // SetItems(texts) with the texts made ahead from these very texts; made of another state of
+    // the list, or not made, they are made again here.
+    void SetItems(const std::vector<std::pair<int, std::string_view>>& texts, TItemsAfter made);
 
     bool Selected(int i) const { return i >= 0 && i < Count() && sel_[std::size_t(i)]; }
     // With single selection, selecting makes the entry the current one, alone.
@@ -169,6 +186,8 @@ private:
     std::string directory_;
     std::string mask_ = "*.*";
     TNameList items_;
+    // Counts the changes of items_, so that texts made ahead of them are known to fit.
+    std::uint64_t itemsMade_ = 0;
     // What the last reading found, while items_ hold exactly those names in their order (a
     // renamed entry stands where it stood, out of order, until the next reading).
     TNameSum itemsSum_;

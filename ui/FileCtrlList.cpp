@@ -141,6 +141,7 @@ void TFileListBox::read(const std::string& folder)
             // The old entries go before the new ones come, so the two lists are never held
             // at once.
             items_.clear();
+            ++itemsMade_;
             itemsSorted_ = false;
             filectrl::FileGather gather(mask_);
             entered.ForEach(
@@ -177,6 +178,7 @@ bool TFileListBox::readsAsHeld(const std::string& folder) const
 void TFileListBox::takeSorted(TNameList found, const TNameSum& sum)
 {
     items_.clear();
+    ++itemsMade_;
     const std::vector<std::uint32_t> order = UserNameOrder().Order(found.views());
     items_ = found.reordered(order);
     itemsSum_ = sum;
@@ -218,6 +220,7 @@ void TFileListBox::SetItem(int i, const std::string& text)
     if (i < 0 || i >= Count())
         return;
     items_.set(std::size_t(i), text);
+    ++itemsMade_;
     itemsSorted_ = false;
     if (multiSelect_ && sel_[std::size_t(i)]) {
         sel_[std::size_t(i)] = false;
@@ -228,17 +231,36 @@ void TFileListBox::SetItem(int i, const std::string& text)
 
 void TFileListBox::SetItems(const std::vector<std::pair<int, std::string_view>>& texts)
 {
+    SetItems(texts, ItemsAfter(texts));
+}
+
+TFileListBox::TItemsAfter
+TFileListBox::ItemsAfter(const std::vector<std::pair<int, std::string_view>>& texts) const
+{
+    TItemsAfter made;
     // A group run gives each entry once and in order: only another list needs a clean copy.
-    bool clean = true;
-    for (std::size_t k = 0; k < texts.size() && clean; ++k)
-        clean = texts[k].first >= 0 && texts[k].first < Count() &&
-                (k == 0 || texts[k].first > texts[k - 1].first);
-    std::vector<std::pair<int, std::string_view>> cleaned;
-    if (!clean)
+    for (std::size_t k = 0; k < texts.size() && made.clean_; ++k)
+        made.clean_ = texts[k].first >= 0 && texts[k].first < Count() &&
+                      (k == 0 || texts[k].first > texts[k - 1].first);
+    if (!made.clean_)
         for (const auto& [i, text] : texts)
-            if (i >= 0 && i < Count() && (cleaned.empty() || i > cleaned.back().first))
-                cleaned.emplace_back(i, text);
-    const auto& names = clean ? texts : cleaned;
+            if (i >= 0 && i < Count() && (made.cleaned_.empty() || i > made.cleaned_.back().first))
+                made.cleaned_.emplace_back(i, text);
+    const auto& names = made.clean_ ? texts : made.cleaned_;
+    if (!names.empty())
+        made.names_ = items_.withNames(names);
+    made.made_ = true;
+    made.of_ = texts.size();
+    made.from_ = itemsMade_;
+    return made;
+}
+
+void TFileListBox::SetItems(const std::vector<std::pair<int, std::string_view>>& texts,
+                            TItemsAfter made)
+{
+    if (!made.made_ || made.from_ != itemsMade_ || made.of_ != texts.size())
+        made = ItemsAfter(texts);
+    const auto& names = made.clean_ ? texts : made.cleaned_;
     if (names.empty())
         return;
     if (multiSelect_)
@@ -247,7 +269,8 @@ void TFileListBox::SetItems(const std::vector<std::pair<int, std::string_view>>&
                 sel_[std::size_t(i)] = false;
                 --selCount_;
             }
-    items_.setMany(names);
+    items_ = std::move(made.names_);
+    ++itemsMade_;
     itemsSorted_ = false;
     changed(Aspect::Item, -1);
 }

@@ -62,8 +62,14 @@ void TNameList::set(std::size_t i, std::string_view name)
 
 void TNameList::setMany(const std::vector<std::pair<int, std::string_view>>& names)
 {
+    if (!names.empty())
+        *this = withNames(names);
+}
+
+TNameList TNameList::withNames(const std::vector<std::pair<int, std::string_view>>& names) const
+{
     if (names.empty())
-        return;
+        return *this;
     // Room for every name kept and every new one; the names replaced are not walked for
     // their lengths, so their room stays unused.
     std::size_t bytes = bytes_.size() - unused_;
@@ -73,12 +79,17 @@ void TNameList::setMany(const std::vector<std::pair<int, std::string_view>>& nam
         throw std::length_error("name list too large");
     // Written in place: one pass, no growing. A new name may lie in the old bytes, which
     // stay until the end.
-    std::string out(bytes, '\0');
-    char* p = out.data();
+    TNameList made;
+    made.count_ = count_;
+    made.marks_ = marks_;
+    made.groups_.resize(groups_.size());
+    made.bytes_.assign(bytes, '\0');
+    char* const start = made.bytes_.data();
+    char* p = start;
     std::size_t next = 0;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         std::size_t at = groups_[g];
-        groups_[g] = std::uint32_t(p - out.data());
+        made.groups_[g] = std::uint32_t(p - start);
         for (std::size_t k = g * groupSize; k < std::min(count_, (g + 1) * groupSize); ++k) {
             const std::string_view here = record(at);
             at += stored(here.size());
@@ -98,10 +109,8 @@ void TNameList::setMany(const std::vector<std::pair<int, std::string_view>>& nam
             p = std::copy(name.begin(), name.end(), p);
         }
     }
-    out.resize(std::size_t(p - out.data()));
-    bytes_ = std::move(out);
-    std::vector<std::uint32_t>().swap(movedTo_);
-    unused_ = 0;
+    made.bytes_.resize(std::size_t(p - start));
+    return made;
 }
 
 void TNameList::clear()

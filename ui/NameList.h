@@ -40,6 +40,9 @@ public:
     // built again in one pass, where one set() after another would walk each entry's group and
     // grow the buffer time and again.
     void setMany(const std::vector<std::pair<int, std::string_view>>& names);
+    // The list setMany would make, built beside this one, which stays as it is: it can be made
+    // on another thread while nothing changes this list.
+    TNameList withNames(const std::vector<std::pair<int, std::string_view>>& names) const;
     // Empties the list and gives its memory back.
     void clear();
 

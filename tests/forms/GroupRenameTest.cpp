@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -437,6 +439,46 @@ TEST_F(GroupRename, TakenNameKeepsFileAndEntryAndRunGoesOn)
     EXPECT_EQ(folder.Read("b.txt"), "content of b.txt");
     EXPECT_EQ(folder.Read("x2.txt"), "content of x2.txt");
 }
+
+// A large run has the list's new names made while its files move, for the case that every
+// one moves; the list shows the names on disk either way.
+class LargeGroupRun : public GroupRename, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LargeGroupRun, ShowsEveryNameOnDiskAndKeepsTheFailedEntrySelected)
+{
+    const bool oneTaken = GetParam();
+    constexpr int count = 2500;
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%04d.txt", i);
+        names.push_back(name);
+    }
+    Open(names);
+    Form1->ClickSelAll(Form1->Button2);
+    Apply(plain("1", "x"));
+    // Not listed: the move onto it is refused when it is made.
+    if (oneTaken) {
+        folder.AddFile("x8.txt", "kept");
+        host.Expect("Some files could not be renamed:\nf0007.txt -> x8.txt: " + alreadyExists);
+    }
+    Run();
+
+    std::vector<std::string> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back("x" + std::to_string(i + 1) + ".txt");
+    if (oneTaken)
+        entries[7] = "f0007.txt";
+    EXPECT_EQ(List()->Items(), entries);
+    EXPECT_EQ(SelectedEntries(), oneTaken ? std::vector<int>{7} : std::vector<int>{});
+    if (oneTaken)
+        entries.push_back("x8.txt");
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(folder.Names(), entries);
+    EXPECT_EQ(folder.Read("x8.txt"), oneTaken ? "kept" : "content of f0007.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMoveMadeOrOneRefused, LargeGroupRun, ::testing::Bool());
 
 TEST_F(GroupRename, SecondEntryToTheSameNameFails)
 {

@@ -115,6 +115,62 @@ TEST_P(PlannedRuns, EndAsTheRulesSay)
     EXPECT_EQ(outcome.Failed, c.refused.size());
 }
 
+// The same rules in a run large enough to have the folder read ahead, whose index of the old
+// names then serves the plan too: the case's entries come first, then files of no concern to
+// them (left out of what is compared).
+TEST_P(PlannedRuns, EndAsTheRulesSayAlsoInALargeRun)
+{
+    const RunCase& c = GetParam();
+    TempFolder dir;
+    make(dir, c.files);
+    Names texts = c.entries;
+    const std::string pad = "~pad";
+    for (int i = 0; i < 300; ++i) {
+        dir.AddFile(pad + std::to_string(i), "pad");
+        texts.push_back("*" + pad + std::to_string(i));
+    }
+    TPlan plan = PlanGroupRun(dir.Path(), listed(texts), c.settings);
+    const TRunOutcome outcome = CarryOut(plan);
+    Names refused;
+    std::vector<DWORD> errors;
+    for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
+        const TEntryOutcome& o = outcome.Rows[r];
+        if (o.Moved || plan.Rows()[r].OldName.starts_with(pad))
+            continue;
+        refused.emplace_back(plan.Rows()[r].OldName);
+        errors.push_back(o.Error);
+    }
+    Files after;
+    for (const auto& file : filesIn(dir))
+        if (file.second != "pad")
+            after.push_back(file);
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(errors, c.errors);
+}
+
+// An entry listed twice is refused by the plan itself, before anything moves, in a small run
+// and in one whose old names the index made for the folder's listing finds.
+TEST(PlannedRun, AnEntryListedTwiceIsRefusedInThePlanWhateverTheRunsSize)
+{
+    for (const int others : {0, 300}) {
+        SCOPED_TRACE(others);
+        TempFolder dir;
+        dir.AddFile("a", "a");
+        Names texts = {"*a", "*a"};
+        for (int i = 0; i < others; ++i) {
+            dir.AddFile("o" + std::to_string(i), "o");
+            texts.push_back("*o" + std::to_string(i));
+        }
+        const TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("p", 1));
+        ASSERT_GE(plan.Rows().size(), 2u);
+        EXPECT_NE(plan.Rows()[0].Status, TRowStatus::Refused);
+        EXPECT_EQ(plan.Rows()[1].Status, TRowStatus::Refused);
+        EXPECT_EQ(plan.Rows()[1].Error, DWORD(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(plan.Refused(), 1u);
+    }
+}
+
 constexpr DWORD taken = ERROR_ALREADY_EXISTS;
 
 // clang-format off
@@ -154,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PlannedRuns, ::testing::Values(
     RunCase{"a ring whose first file is gone: the others keep their names",
             {"1", "2"}, {"*3", "*1", "*2"}, numbered("", 1),
             {{"1", "1"}, {"2", "2"}}, {"3", "1", "2"}, {ERROR_FILE_NOT_FOUND, taken, taken}},
+    RunCase{"an entry listed twice is moved once, by its first row",
+            {"a"}, {"*a", "*a"}, numbered("p", 1),
+            {{"p1", "a"}}, {"a"}, {ERROR_FILE_NOT_FOUND}},
     RunCase{"the number suffix with the old name left out",
             {"a.txt"}, {"*a.txt"},
             [] { TGroupSettings s = numbered("x", 7); s.NumberSuffix = "-s"; return s; }(),
@@ -424,6 +483,61 @@ TEST(PlannedRun, APlanCarriedOutLaterSeesTheFolderAsItIsThen)
     EXPECT_EQ(outcome.Rows[100].Error, ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(dir.Read("f1100/inside"), "x");
     EXPECT_EQ(dir.Read("g1"), "f1000");
+}
+
+// A large run has the list's new names made on another processor while its files move: that
+// work is given the entries renamed should every move be made, and the outcome tells whether
+// they are the ones renamed.
+TEST(PlannedRun, TheWorkBesideTheMovesIsGivenTheEntriesRenamedWhenEveryMoveIsMade)
+{
+    constexpr int count = 2500;
+    Names texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back("*f" + std::to_string(i));
+    texts.push_back("*f0"); // refused when planned: the first row moves that file
+    for (const bool oneTaken : {false, true}) {
+        SCOPED_TRACE(oneTaken);
+        TempFolder dir;
+        for (int i = 0; i < count; ++i)
+            dir.AddFile("f" + std::to_string(i));
+        TPlan plan = PlanGroupRun(dir.Path(), listed(texts), numbered("g", 1));
+        // Taken after the plan was made: that move is refused when it is made.
+        if (oneTaken)
+            dir.AddFile("g8", "kept");
+        std::vector<std::pair<int, std::string_view>> given;
+        std::thread::id where;
+        int calls = 0;
+        const TRunOutcome outcome = CarryOut(plan, {}, [&](const auto& renamed) {
+            given = renamed;
+            where = std::this_thread::get_id();
+            ++calls;
+        });
+        std::vector<std::pair<int, std::string_view>> all;
+        for (int i = 0; i < count; ++i)
+            all.emplace_back(i, plan.Rows()[std::size_t(i)].DiskName);
+        EXPECT_EQ(calls, 1);
+        EXPECT_NE(where, std::this_thread::get_id());
+        EXPECT_EQ(given, all);
+        EXPECT_EQ(outcome.AsForeseen, !oneTaken);
+        if (oneTaken)
+            all.erase(all.begin() + 7);
+        EXPECT_EQ(outcome.Renamed, all);
+        EXPECT_EQ(outcome.Failed, oneTaken ? 2u : 1u);
+        EXPECT_EQ(dir.Read("g8"), oneTaken ? "kept" : "");
+    }
+
+    // A small run does without.
+    TempFolder dir;
+    for (const char* f : {"a", "b"})
+        dir.AddFile(f, f);
+    const Names few = {"*a", "*b"};
+    TPlan plan = PlanGroupRun(dir.Path(), listed(few), numbered("g", 1));
+    int calls = 0;
+    const TRunOutcome outcome = CarryOut(plan, {}, [&](const auto&) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(outcome.AsForeseen);
+    EXPECT_EQ(outcome.Renamed.size(), 2u);
+    EXPECT_EQ(dir.Names(), (Names{"g1", "g2"}));
 }
 
 } // namespace

@@ -513,6 +513,22 @@ TEST_F(FileListTest, ReplacedEntryKeepsItsPlace)
     EXPECT_EQ(selection(), (std::set<int>{}));
     EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_EQ(takeLog(), "");
+
+    // The texts made ahead (while a run's files move) change nothing until they are put in
+    // place; made of the list before it changed, they are made again.
+    list->SelectAll();
+    const std::vector<std::pair<int, std::string_view>> one = {{1, "m1"}, {1, "twice"}};
+    TFileListBox::TItemsAfter made = list->ItemsAfter(one);
+    EXPECT_EQ(list->Items(), (Names{"x0", "0-first", "x2"}));
+    list->SetItems(one, std::move(made));
+    EXPECT_EQ(list->Items(), (Names{"x0", "m1", "x2"}));
+    EXPECT_EQ(selection(), (std::set<int>{0, 2}));
+    const std::vector<std::pair<int, std::string_view>> two = {{0, "n0"}, {2, "n2"}};
+    made = list->ItemsAfter(two);
+    list->SetItem(1, "changed");
+    list->SetItems(two, std::move(made));
+    EXPECT_EQ(list->Items(), (Names{"n0", "changed", "n2"}));
+    EXPECT_EQ(selection(), (std::set<int>{}));
 }
 
 TEST_F(FileListTest, ReadingAgainFindsWhatChangedOnDiskAndSortsRenamedEntriesAgain)
