@@ -124,7 +124,7 @@ public:
     int TopIndex() const { return topIndex_; }
     void SetTopIndex(int i);
     // Rows are as high as the font's lines (the font's height until a peer measured it).
-    int ItemHeight() const { return itemHeight_ > 0 ? itemHeight_ : Font().Height; }
+    int ItemHeight() const;
 
     // After every reading, and when the user makes another entry current.
     TNotifyEvent OnChange;
@@ -151,6 +151,9 @@ public:
     std::function<int()> RowsInView;
     // The peer sets the row height it shows: the font's line spacing.
     void SetItemHeight(int h);
+    // Or it measures that height when it is first asked for, as long as none is set: a list
+    // without rows draws none, and measuring costs the start a look-up of the font.
+    std::function<int()> MeasureItemHeight;
 
     void FormFirstShown() override;
 
@@ -200,7 +203,7 @@ private:
     bool multiSelect_ = false;
     bool extendedSelect_ = true;
     bool firstShown_ = false;
-    int itemHeight_ = 0;
+    mutable int itemHeight_ = 0; // measured when first asked for, through MeasureItemHeight
     TTypeAhead typeAhead_;
     TDirectoryListBox* dirList_ = nullptr;
     std::vector<TFilterComboBox*> filters_;

@@ -509,6 +509,13 @@ void TFileListBox::userDoubleClick(int i, bool shift, bool ctrl)
     userDblClick();
 }
 
+int TFileListBox::ItemHeight() const
+{
+    if (itemHeight_ <= 0 && MeasureItemHeight)
+        itemHeight_ = MeasureItemHeight();
+    return itemHeight_ > 0 ? itemHeight_ : Font().Height;
+}
+
 void TFileListBox::SetItemHeight(int h)
 {
     if (storeNew(itemHeight_, h))

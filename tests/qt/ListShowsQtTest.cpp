@@ -1,6 +1,6 @@
 // What the lists show and take from the keyboard in the running window: Ctrl+A on both pages,
-// names that would look alike drawn with visible marks, and the current folder of a path that
-// runs deep kept in sight.
+// names that would look alike drawn with visible marks, the current folder of a path that
+// runs deep kept in sight, and rows as high as the font's lines in a folder that starts empty.
 
 #include <unistd.h>
 
@@ -218,6 +218,37 @@ TEST_F(DeepFolderListTest, TheCurrentFolderStaysInSight)
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(folders.ItemIndex(), 0);
     EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+}
+
+class EmptyFolderListTest : public MainWindowQtFixture {
+protected:
+    EmptyFolderListTest() : MainWindowQtFixture({}) {}
+};
+
+TEST_F(EmptyFolderListTest, RowsAreTheLineSpacingOfTheFontTheListHasWhenFilesCome)
+{
+    TFileListBox& list = *Form1->FileListBox1;
+    QAbstractItemView* view = viewOf(&list);
+    ASSERT_EQ(list.Count(), 0);
+    const auto lineSpacing = [&] { return QFontMetrics(view->font()).lineSpacing(); };
+    // A larger face while the list is empty, then the folder's first files.
+    TFont larger = list.Font();
+    larger.SetSize(20);
+    list.SetFont(larger);
+    EXPECT_EQ(list.ItemHeight(), lineSpacing());
+    EXPECT_GT(list.ItemHeight(), 17);
+    folder.AddFile("a.txt");
+    folder.AddFile("b.txt");
+    list.Update();
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(view->visualRect(view->model()->index(1, 0)).height(), list.ItemHeight());
+    // With rows, a smaller face gives smaller rows at once.
+    TFont smaller = list.Font();
+    smaller.SetSize(8);
+    list.SetFont(smaller);
+    EXPECT_EQ(list.ItemHeight(), lineSpacing());
+    EXPECT_EQ(view->visualRect(view->model()->index(1, 0)).height(), list.ItemHeight());
+    EXPECT_EQ(view->visualRect(view->model()->index(1, 0)).top(), list.ItemHeight());
 }
 
 } // namespace

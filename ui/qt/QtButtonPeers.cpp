@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,7 +78,7 @@ protected:
     void showBounds() override
     {
         QtPeer::showBounds();
-        showSheet();
+        showSquare();
         showText();
     }
     void showLook() override
@@ -85,22 +86,24 @@ protected:
         QtPeer::showLook();
         // A box lies on a coloured shape of its page, not in it: it paints the colour itself.
         check_->setAutoFillBackground(box_.Color() != clDefault);
-        showSheet();
+        showSquare();
     }
-    // A box narrower than the style's square gets a smaller square, so it shows whole.
-    void showSheet()
+    // A box narrower than the style's square gets a smaller square, so it shows whole. The
+    // small square is filled with the box's colour, as its background.
+    void showSquare()
     {
         const int square = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
-        QString sheet;
-        if (box_.Width() < square + 1) {
-            sheet = QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
-                        .arg(std::max(6, box_.Width() - 1));
-            // The sheet takes the place of the palette's background.
-            if (auto color = qlook::toQColor(box_.Color(), check_->palette()))
-                sheet += QStringLiteral(" QCheckBox { background-color: %1; }").arg(color->name());
-        }
-        if (check_->styleSheet() != sheet)
-            check_->setStyleSheet(sheet);
+        const bool small = box_.Width() < square + 1;
+        qlook::setIndicatorSize(*check_, small ? std::max(6, box_.Width() - 1) : 0);
+        const std::optional<QColor> color =
+            small ? qlook::toQColor(box_.Color(), check_->palette()) : std::nullopt;
+        QPalette p = check_->palette();
+        const QPalette inherited = QApplication::palette(check_);
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+            p.setColor(role, color ? *color : inherited.color(role));
+        if (color || filledSquare_)
+            check_->setPalette(p);
+        filledSquare_ = color.has_value();
     }
     void showState() override
     {
@@ -133,6 +136,7 @@ private:
 
     TCheckBox& box_;
     QCheckBox* check_;
+    bool filledSquare_ = false; // the square has the box's colour
 };
 
 } // namespace

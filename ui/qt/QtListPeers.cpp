@@ -346,15 +346,25 @@ public:
         });
     }
 
-    ~QtFileListPeer() override { list_.RowsInView = nullptr; }
+    ~QtFileListPeer() override
+    {
+        list_.RowsInView = nullptr;
+        list_.MeasureItemHeight = nullptr;
+    }
 
 protected:
     void showLook() override
     {
         QtRowsPeer::showLook();
         // Rows are the font's line spacing, room for what hangs below the line (an underscore,
-        // a "g") included, so no name is cut at the bottom; the list learns that height.
-        const int line = QFontMetrics(view_->font()).lineSpacing();
+        // a "g") included, so no name is cut at the bottom; the list learns that height. A list
+        // that has no rows yet, and whose height nothing asked for, measures it when first
+        // asked, in the font it has then: its start draws no row.
+        if (rowHeight_ == 0 && list_.Count() == 0) {
+            list_.MeasureItemHeight = [this] { return rowHeight_ = lineSpacing(); };
+            return;
+        }
+        const int line = lineSpacing();
         if (rowHeight_ != line) {
             rowHeight_ = line;
             list_.SetItemHeight(line);
@@ -420,6 +430,8 @@ protected:
 private:
     TFileListBox& list_;
     int rowHeight_ = 0;
+
+    int lineSpacing() const { return QFontMetrics(view_->font()).lineSpacing(); }
 };
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "ui/qt/QtLook.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCommonStyle>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -12,6 +15,8 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "platform/Threads.h"
@@ -143,7 +148,195 @@ int standInStretch()
     return stretch;
 }
 
+// The indicator's size a button was given, 0 for the style's own.
+constexpr char indicatorSizeProperty[] = "quorvixIndicatorSize";
+// The palette's roles and the font's parts set on such a button itself, before it had one.
+constexpr char ownPaletteRolesProperty[] = "quorvixOwnPaletteRoles";
+constexpr char ownFontPartsProperty[] = "quorvixOwnFontParts";
+
+int indicatorSizeOf(const QWidget* w)
+{
+    return w ? w->property(indicatorSizeProperty).toInt() : 0;
+}
+
+// The application's style for buttons with an indicator of their own size. Every question goes
+// to that style as it is asked; only the indicator's measures, its place and the caption's
+// after it are answered here, and such a button is drawn from them with that style's parts.
+class IndicatorSizeStyle : public QCommonStyle {
+public:
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p,
+                       const QWidget* w) const override
+    {
+        app()->drawPrimitive(pe, opt, p, w);
+    }
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p,
+                     const QWidget* w) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt);
+        const bool radio = ce == CE_RadioButton;
+        if (!button || (ce != CE_CheckBox && !radio) || indicatorSizeOf(w) <= 0)
+            return app()->drawControl(ce, opt, p, w);
+        QStyleOptionButton part = *button;
+        part.rect = subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, opt, w);
+        app()->drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, p, w);
+        part.rect = subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, opt, w);
+        app()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, p, w);
+        if (button->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*button);
+            focus.rect =
+                subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, opt, w);
+            app()->drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+        }
+    }
+    QRect subElementRect(SubElement se, const QStyleOption* opt, const QWidget* w) const override
+    {
+        const int size = indicatorSizeOf(w);
+        const bool radio = se == SE_RadioButtonIndicator || se == SE_RadioButtonContents;
+        switch (size > 0 ? se : SE_CustomBase) {
+        case SE_CheckBoxIndicator:
+        case SE_RadioButtonIndicator:
+            return alignedRect(opt->direction, Qt::AlignLeft | Qt::AlignVCenter, QSize(size, size),
+                               opt->rect);
+        case SE_CheckBoxContents:
+        case SE_RadioButtonContents: {
+            const int spacing = app()->pixelMetric(
+                radio ? PM_RadioButtonLabelSpacing : PM_CheckBoxLabelSpacing, nullptr, w);
+            const QRect& r = opt->rect;
+            return visualRect(
+                opt->direction, r,
+                QRect(r.x() + size + spacing, r.y(), r.width() - size - spacing, r.height()));
+        }
+        case SE_CheckBoxFocusRect:
+        case SE_CheckBoxClickRect:
+            // Around the caption, or the square alone, placed by these measures.
+            return QCommonStyle::subElementRect(se, opt, w);
+        case SE_RadioButtonFocusRect:
+        case SE_RadioButtonClickRect:
+            // The whole item, as Qt frames an item whose indicator a style sheet sizes.
+            return opt->rect;
+        default:
+            return app()->subElementRect(se, opt, w);
+        }
+    }
+    int pixelMetric(PixelMetric pm, const QStyleOption* opt, const QWidget* w) const override
+    {
+        const int size = indicatorSizeOf(w);
+        if (size > 0 && (pm == PM_IndicatorWidth || pm == PM_IndicatorHeight ||
+                         pm == PM_ExclusiveIndicatorWidth || pm == PM_ExclusiveIndicatorHeight))
+            return size;
+        return app()->pixelMetric(pm, opt, w);
+    }
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override
+    {
+        app()->drawComplexControl(cc, opt, p, w);
+    }
+    SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex* opt,
+                                     const QPoint& pos, const QWidget* w) const override
+    {
+        return app()->hitTestComplexControl(cc, opt, pos, w);
+    }
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        return app()->subControlRect(cc, opt, sc, w);
+    }
+    QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contents,
+                           const QWidget* w) const override
+    {
+        return app()->sizeFromContents(ct, opt, contents, w);
+    }
+    int styleHint(StyleHint sh, const QStyleOption* opt, const QWidget* w,
+                  QStyleHintReturn* ret) const override
+    {
+        return app()->styleHint(sh, opt, w, ret);
+    }
+    QPixmap standardPixmap(StandardPixmap sp, const QStyleOption* opt,
+                           const QWidget* w) const override
+    {
+        return app()->standardPixmap(sp, opt, w);
+    }
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override
+    {
+        return app()->standardIcon(sp, opt, w);
+    }
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* opt) const override
+    {
+        return app()->generatedIconPixmap(mode, pixmap, opt);
+    }
+    int layoutSpacing(QSizePolicy::ControlType c1, QSizePolicy::ControlType c2, Qt::Orientation o,
+                      const QStyleOption* opt, const QWidget* w) const override
+    {
+        return app()->layoutSpacing(c1, c2, o, opt, w);
+    }
+    QRect itemTextRect(const QFontMetrics& fm, const QRect& r, int flags, bool enabled,
+                       const QString& text) const override
+    {
+        return app()->itemTextRect(fm, r, flags, enabled, text);
+    }
+    QRect itemPixmapRect(const QRect& r, int flags, const QPixmap& pixmap) const override
+    {
+        return app()->itemPixmapRect(r, flags, pixmap);
+    }
+    void drawItemText(QPainter* p, const QRect& r, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override
+    {
+        app()->drawItemText(p, r, flags, pal, enabled, text, role);
+    }
+    void drawItemPixmap(QPainter* p, const QRect& r, int flags,
+                        const QPixmap& pixmap) const override
+    {
+        app()->drawItemPixmap(p, r, flags, pixmap);
+    }
+    QPalette standardPalette() const override { return app()->standardPalette(); }
+    void polish(QWidget* w) override { app()->polish(w); }
+    void unpolish(QWidget* w) override { app()->unpolish(w); }
+    void polish(QApplication* a) override { app()->polish(a); }
+    void unpolish(QApplication* a) override { app()->unpolish(a); }
+    void polish(QPalette& pal) override { app()->polish(pal); }
+
+private:
+    static QStyle* app() { return QApplication::style(); }
+};
+
 } // namespace
+
+void setIndicatorSize(QAbstractButton& button, int size)
+{
+    size = std::max(0, size);
+    const int was = indicatorSizeOf(&button);
+    if (was == size)
+        return;
+    // Such a button looks as it did with the style sheet this replaces, which cost a style of
+    // its own, parsed and matched against the button's every drawing: it takes the
+    // application's colours and face for its kind, with only those set on itself over them,
+    // not its parent's.
+    QPalette palette = button.palette();
+    QFont font = button.font();
+    if (was == 0) {
+        button.setProperty(ownPaletteRolesProperty, QVariant::fromValue(palette.resolveMask()));
+        button.setProperty(ownFontPartsProperty, QVariant::fromValue(font.resolveMask()));
+        palette = palette.resolve(QApplication::palette(&button));
+        palette.setResolveMask(~QPalette::ResolveMask(0));
+        font = font.resolve(QApplication::font(&button));
+        font.setResolveMask(QFont::AllPropertiesResolved);
+    } else if (size == 0) {
+        palette.setResolveMask(
+            button.property(ownPaletteRolesProperty).value<QPalette::ResolveMask>());
+        font.setResolveMask(button.property(ownFontPartsProperty).toUInt());
+    }
+    static IndicatorSizeStyle style;
+    button.setProperty(indicatorSizeProperty, size > 0 ? QVariant(size) : QVariant());
+    button.setStyle(size > 0 ? &style : nullptr);
+    if (was == 0 || size == 0) {
+        button.setPalette(palette);
+        button.setFont(font);
+    }
+    button.update();
+}
 
 QPalette fixedPalette()
 {

@@ -14,6 +14,8 @@
 
 #include "ui/Control.h"
 
+class QAbstractButton;
+
 namespace qlook {
 
 // The windows' own light colours: black text on white fields and grey faces. They do not
@@ -63,6 +65,12 @@ QFont toQFont(const TFont& f);
 
 // A colour of 0x00BBGGRR or a system colour, as the palette gives it; clDefault: none.
 std::optional<QColor> toQColor(TColor c, const QPalette& palette);
+
+// Gives a check box or a radio button a square or round indicator of size pixels, smaller than
+// its style's, drawn by the application's style in that size with the caption right after it;
+// 0 gives it the style's own indicator again. The button's style answers with those measures,
+// so what asks it where the caption goes learns where it is drawn.
+void setIndicatorSize(QAbstractButton& button, int size);
 
 // Gives the widget's background role the control's colour (clDefault keeps the widget's own)
 // and its text roles the font's colour.

@@ -12,6 +12,7 @@
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
+#include "ui/qt/QtLook.h"
 #include "ui/qt/QtPeer.h"
 #include "ui/qt/QtPeerKinds.h"
 #include "ui/qt/QtText.h"
@@ -167,14 +168,9 @@ private:
         // run into each other.
         const int indicator =
             QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
-        const QString sheet =
-            rowHeight < indicator
-                ? QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
-                      .arg(std::max(6, rowHeight - 2))
-                : QString();
+        const int size = rowHeight < indicator ? std::max(6, rowHeight - 2) : 0;
         for (std::size_t i = 0; i < buttons_.size(); ++i) {
-            if (buttons_[i]->styleSheet() != sheet)
-                buttons_[i]->setStyleSheet(sheet);
+            qlook::setIndicatorSize(*buttons_[i], size);
             const int col = group_.ItemColumn(int(i));
             const int row = group_.ItemRow(int(i));
             buttons_[i]->setGeometry(8 + col * columnWidth, top + row * rowHeight, columnWidth - 4,
