@@ -125,8 +125,12 @@ done
 if part paint || part preview; then
   exec 3>"$work/display"
   # Not through pin(): a function run in the background would leave Xvfb a grandchild that the
-  # clean-up does not reach.
-  taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # clean-up does not reach. -noreset: each program timed here is the server's only client, and
+  # a server left by its last client starts over (some 18 ms, its keyboard maps compiled
+  # again), which the next program's start would wait for at random; a desktop's server, with
+  # the session's own clients on it, never does that between two programs.
+  taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    >/dev/null 2>&1 &
   xvfb=$!
   exec 3>&-
   for i in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
