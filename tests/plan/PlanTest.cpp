@@ -90,6 +90,26 @@ void make(const TempFolder& dir, const Names& files)
 
 class PlannedRuns : public ::testing::TestWithParam<RunCase> {};
 
+// The old names of the rows not moved and their reasons, in the plan's order, leaving out the
+// rows whose old names begin with skip; a row moved stands at its new name on disk.
+std::pair<Names, std::vector<DWORD>> notMoved(const TPlan& plan, const TRunOutcome& outcome,
+                                              const std::string& skip = {})
+{
+    std::pair<Names, std::vector<DWORD>> found;
+    for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
+        const TEntryOutcome& o = outcome.Rows[r];
+        if (o.Moved) {
+            EXPECT_EQ(o.NameOnDisk, plan.Rows()[r].DiskName);
+            continue;
+        }
+        if (!skip.empty() && plan.Rows()[r].OldName.starts_with(skip))
+            continue;
+        found.first.emplace_back(plan.Rows()[r].OldName);
+        found.second.push_back(o.Error);
+    }
+    return found;
+}
+
 TEST_P(PlannedRuns, EndAsTheRulesSay)
 {
     const RunCase& c = GetParam();
@@ -98,17 +118,7 @@ TEST_P(PlannedRuns, EndAsTheRulesSay)
     const Names texts = c.entries; // the entries' views stay good while the plan is made
     TPlan plan = PlanGroupRun(dir.Path(), listed(texts), c.settings);
     const TRunOutcome outcome = CarryOut(plan);
-    Names refused;
-    std::vector<DWORD> errors;
-    for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
-        const TEntryOutcome& o = outcome.Rows[r];
-        if (o.Moved) {
-            EXPECT_EQ(o.NameOnDisk, plan.Rows()[r].DiskName);
-            continue;
-        }
-        refused.emplace_back(plan.Rows()[r].OldName);
-        errors.push_back(o.Error);
-    }
+    const auto [refused, errors] = notMoved(plan, outcome);
     EXPECT_EQ(filesIn(dir), c.after);
     EXPECT_EQ(refused, c.refused);
     EXPECT_EQ(errors, c.errors);
@@ -131,15 +141,7 @@ TEST_P(PlannedRuns, EndAsTheRulesSayAlsoInALargeRun)
     }
     TPlan plan = PlanGroupRun(dir.Path(), listed(texts), c.settings);
     const TRunOutcome outcome = CarryOut(plan);
-    Names refused;
-    std::vector<DWORD> errors;
-    for (std::size_t r = 0; r < plan.Rows().size(); ++r) {
-        const TEntryOutcome& o = outcome.Rows[r];
-        if (o.Moved || plan.Rows()[r].OldName.starts_with(pad))
-            continue;
-        refused.emplace_back(plan.Rows()[r].OldName);
-        errors.push_back(o.Error);
-    }
+    const auto [refused, errors] = notMoved(plan, outcome, pad);
     Files after;
     for (const auto& file : filesIn(dir))
         if (file.second != "pad")
